@@ -1,0 +1,91 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A signed length of time, to the millisecond.
+struct TimeSpan {
+    std::int64_t milliseconds = 0;
+
+    static TimeSpan FromSeconds(double seconds);
+    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
+    static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
+    static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
+
+    // The parts of "d.hh:mm:ss", each with the sign of the whole.
+    int Days() const { return int(milliseconds / 86'400'000); }
+    int Hours() const { return int(milliseconds / 3'600'000 % 24); }
+    int Minutes() const { return int(milliseconds / 60'000 % 60); }
+    int Seconds() const { return int(milliseconds / 1000 % 60); }
+
+    double TotalSeconds() const { return double(milliseconds) / 1000; }
+    double TotalMinutes() const { return TotalSeconds() / 60; }
+    double TotalHours() const { return TotalSeconds() / 3600; }
+    double TotalDays() const { return TotalSeconds() / 86400; }
+
+    TimeSpan operator+(TimeSpan other) const { return {milliseconds + other.milliseconds}; }
+    TimeSpan operator-(TimeSpan other) const { return {milliseconds - other.milliseconds}; }
+    TimeSpan operator-() const { return {-milliseconds}; }
+    auto operator<=>(const TimeSpan&) const = default;
+};
+
+/// A zone-less local moment in the years 1 to 9999; sums stop at either end. The default is the earliest.
+class DateTime {
+public:
+    DateTime() = default;
+    /// Throws when there is no such moment.
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    static std::optional<DateTime> TryMake(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    /// Reads "2026-12-26", with or without a time after a "T" or a blank.
+    static std::optional<DateTime> ParseIso(std::string_view text);
+
+    /// The run's wall clock.
+    static DateTime Now();
+    static DateTime UtcNow();
+    static DateTime Today() { return Now().Date(); }
+    static DateTime UnixEpoch() { return {1970, 1, 1}; }
+
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int Hour() const { return TimeOfDay().Hours(); }
+    int Minute() const { return TimeOfDay().Minutes(); }
+    int Second() const { return TimeOfDay().Seconds(); }
+    /// Sunday is 0.
+    int DayOfWeek() const { return (sinceYearOne.Days() + 1) % 7; }
+    TimeSpan TimeOfDay() const { return {sinceYearOne.milliseconds % 86'400'000}; }
+    /// The midnight that began this day.
+    DateTime Date() const { return *this - TimeOfDay(); }
+    /// As in "2026-12-26T10:00:00".
+    std::string ToIso() const;
+
+    DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
+    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
+    DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
+    DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
+
+    DateTime operator+(TimeSpan span) const;
+    DateTime operator-(TimeSpan span) const { return *this + -span; }
+    TimeSpan operator-(DateTime other) const { return sinceYearOne - other.sinceYearOne; }
+    auto operator<=>(const DateTime&) const = default;
+
+private:
+    TimeSpan sinceYearOne;
+};
+
+/// What `DateTime::Now` reads: the system's clock, or a simulated one that runs with the frames.
+class WallClock {
+public:
+    static void Simulate(DateTime now);
+    /// Sets the clock forwards or back, as a player could.
+    static void Shift(TimeSpan by);
+    /// How far local time is ahead of UTC.
+    static TimeSpan UtcOffset();
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/node.hpp"
+
+namespace engine {
+
+/// The run's authored files. A name is a path below content/ without ".yaml", as in "scenes/boot".
+class Content {
+public:
+    /// Holds content/, baked/ and fonts/.
+    static const std::filesystem::path& ShareFolder();
+    static void SetShareFolder(const std::filesystem::path& folder);
+
+    /// Adds a folder shaped like content/, whose files win over those already known.
+    static void AddRoot(const std::filesystem::path& folder);
+    /// Adds a file that exists only in memory.
+    static void AddFile(const std::string& name, std::string_view yaml);
+
+    static bool Has(std::string_view name);
+    /// Null when there is no such file. Throws `ContentError` when it is not YAML.
+    static NodePtr Find(std::string_view name);
+    /// The entry that an address such as "ui/button" names below `folder`: the key "button" of the file "ui".
+    static const Node* FindEntry(std::string_view folder, std::string_view address);
+    /// The sorted names of all files below a folder such as "texts".
+    static std::vector<std::string> List(std::string_view folder);
+
+private:
+    std::filesystem::path Locate(std::string_view name) const;
+
+    std::filesystem::path shareFolder;
+    std::vector<std::filesystem::path> roots;
+    std::map<std::string, NodePtr, std::less<>> files;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+struct Texture;
+
+/// In window pixels, and laid out as SDL_Vertex is.
+struct Vertex {
+    Vec2 position;
+    std::array<std::uint8_t, 4> color;
+    Vec2 uv;
+};
+
+/// One frame's triangles, in as few batches as their overlaps allow. Reuse it: it keeps its memory.
+class DrawList {
+public:
+    struct Batch {
+        /// Null for plain colour.
+        const Texture* texture = nullptr;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    void Reset(glm::ivec2 pixelSize);
+    /// Adds a convex polygon that lies within `bounds`, over whatever is already there.
+    void Add(const Texture* texture, std::span<const Vertex> polygon, const Rect& bounds);
+    /// One draw call each, in order.
+    std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+
+private:
+    static constexpr int columns = 96, rows = 54;
+
+    std::size_t BatchFor(const Texture* texture, std::size_t earliest);
+
+    std::vector<Batch> batches;
+    std::size_t batchCount = 0;
+    Vec2 cellsPerPixel{0};
+    /// For each cell of the screen, the last batch that draws in it.
+    std::array<std::int16_t, std::size_t{columns} * rows> lastBatch{};
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/core/signal.hpp"
+
+namespace engine {
+
+class DragHandler;
+
+/// The player's one pointer, back key and typing. Events are queued, and take effect as the next frame begins.
+class Input {
+public:
+    enum class Key { backspace, enter };
+
+    // What the window, or a tool in its place, reports. Pixels count from the top left.
+    /// A second press while one is held, as from another finger, ends the first.
+    static void Press(Vec2 pixel);
+    static void Move(Vec2 pixel);
+    static void Release(Vec2 pixel);
+    static void Wheel(float notches);
+    static void PressBack();
+    static void Type(std::string text);
+    static void PressKey(Key key);
+
+    // What the game may ask.
+    static bool WasBackPressed();
+    static bool WasPointerPressed();
+    static bool WasPointerReleased();
+    static bool IsPointerHeld();
+    /// In world space.
+    static Vec2 PointerPosition();
+    static Signal<const std::string&>& TextTyped();
+    static Signal<Key>& KeyPressed();
+
+private:
+    friend class Application;
+    struct Event {
+        enum class Kind { press, move, release, wheel, back, text, key } kind;
+        Vec2 value{0};
+        std::string text;
+        Key key = Key::enter;
+    };
+
+    void Dispatch();
+    void Handle(const Event& event);
+    void MoveTo(Vec2 point);
+    void BeginPress();
+    void EndPress(bool mayClick);
+    void TryBeginDrag();
+    void Hover(Object* object);
+
+    std::vector<Event> queue, dispatching;
+    Vec2 position{0}, pressPosition{0};
+    Ref<Object> pressedHit, pressed, hovered;
+    Ref<DragHandler> dragged;
+    bool isHeld = false, wasPressed = false, wasReleased = false, wasBackPressed = false;
+    Signal<const std::string&> textTyped;
+    Signal<Key> keyPressed;
+};
+
+/// The topmost object that catches a tap at this point, or null.
+Object* HitTest(Vec2 worldPoint);
+/// The object whose handlers a tap on `hit` reaches, or null.
+Object* TapReceiver(Object* hit);
+/// Where an object with a handler catches taps, in its own space.
+Rect TapBounds(const Object& object);
+
+}  // namespace engine
