@@ -18,3 +18,4 @@
 #include "engine/data/registry.hpp"
 #include "engine/data/schema.hpp"
 #include "engine/draw/sprite.hpp"
+#include "engine/text/localization.hpp"

@@ -1,0 +1,149 @@
+#include "engine/text/text_layout.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/text/unicode.hpp"
+
+namespace engine {
+namespace {
+
+/// In ems. A line's own height is that of its letters, so that a label centres on what the eye sees.
+struct LineMetrics {
+    float baseline, pitch;
+};
+constexpr LineMetrics latinMetrics{0.84f, 1.3f};
+constexpr LineMetrics arabicMetrics{0.76f, 1.45f};
+
+constexpr float shrinkStep = 0.96f;
+constexpr float tolerance = 0.01f;  // canvas units
+
+struct Span {
+    size_t begin, end;
+    Fonts::Direction direction;
+};
+
+Fonts::Direction DirectionOf(std::u32string_view paragraph, bool readerIsRightToLeft) {
+    const auto firstRightToLeft = std::ranges::find_if(paragraph, IsRightToLeftLetter);
+    if (firstRightToLeft == paragraph.end()) return Fonts::Direction::AsWritten;
+    const bool leads = std::none_of(paragraph.begin(), firstRightToLeft, IsLeftToRightLetter);
+    return readerIsRightToLeft || leads ? Fonts::Direction::RightToLeft : Fonts::Direction::LeftToRight;
+}
+
+/// Shapes a text once to learn how wide its characters are; it can then be broken at any width cheaply.
+class LineBreaker {
+public:
+    LineBreaker(std::u32string_view text, bool rightToLeft, Fonts& fonts)
+        : text(text),
+          fonts(fonts),
+          typeface(rightToLeft ? Typeface::Arabic : Typeface::Display),
+          graphemeStarts(GraphemeStarts(text)),
+          offsets(text.size() + 1) {
+        for (size_t begin = 0; begin <= text.size();) {
+            const size_t end = std::min(text.find(U'\n', begin), text.size());
+            const Span span{begin, end, DirectionOf(text.substr(begin, end - begin), rightToLeft)};
+            paragraphs.push_back({span, ShapeAfresh(span)});
+            for (const ShapedGlyph& glyph : paragraphs.back().glyphs) offsets[glyph.character + 1] += glyph.advance;
+            begin = end + 1;
+        }
+        std::partial_sum(offsets.begin(), offsets.end(), offsets.begin());
+    }
+
+    /// Lines end at spaces. A word wider than `width` sticks out, unless `splitWords`.
+    std::vector<Span> Break(float width, bool splitWords) const {
+        std::vector<Span> lines;
+        for (const Paragraph& paragraph : paragraphs) {
+            Span rest = paragraph.span;
+            do {
+                lines.push_back({rest.begin, EndOfLine(rest, width, splitWords), rest.direction});
+                rest.begin = std::min(text.find_first_not_of(U' ', lines.back().end), rest.end);
+            } while (rest.begin < rest.end);
+        }
+        return lines;
+    }
+
+    float Width(size_t begin, size_t end) const { return offsets[end] - offsets[begin]; }
+
+    std::vector<ShapedGlyph> Shape(const Span& line) const {
+        for (const Paragraph& paragraph : paragraphs)
+            if (paragraph.span.begin == line.begin && paragraph.span.end == line.end) return paragraph.glyphs;
+        return ShapeAfresh(line);
+    }
+
+private:
+    struct Paragraph {
+        Span span;
+        std::vector<ShapedGlyph> glyphs;
+    };
+
+    std::vector<ShapedGlyph> ShapeAfresh(const Span& span) const {
+        auto glyphs = fonts.Shape(text.substr(span.begin, span.end - span.begin), span.direction, typeface);
+        for (ShapedGlyph& glyph : glyphs) glyph.character += static_cast<int>(span.begin);
+        return glyphs;
+    }
+
+    size_t EndOfLine(const Span& rest, float width, bool splitWords) const {
+        if (Width(rest.begin, rest.end) <= width) return rest.end;
+        const auto endsWord = [&](size_t i) { return i == rest.end || (text[i] == U' ' && text[i - 1] != U' '); };
+        const auto endsGrapheme = [&](size_t i) { return i == rest.end || graphemeStarts[i]; };
+        const size_t end = LastThatFits(rest, width, endsWord);
+        return splitWords && Width(rest.begin, end) > width ? LastThatFits(rest, width, endsGrapheme) : end;
+    }
+
+    /// The last possible end that fits; the first one when none does.
+    template <class Predicate>
+    size_t LastThatFits(const Span& rest, float width, Predicate isEnd) const {
+        size_t best = rest.begin;
+        for (size_t i = rest.begin + 1; i <= rest.end; ++i) {
+            if (!isEnd(i)) continue;
+            if (best != rest.begin && Width(rest.begin, i) > width) break;
+            best = i;
+        }
+        return best;
+    }
+
+    std::u32string_view text;
+    Fonts& fonts;
+    Typeface typeface;
+    std::vector<bool> graphemeStarts;
+    std::vector<float> offsets;  // the width of everything before each code point
+    std::vector<Paragraph> paragraphs;
+};
+
+}  // namespace
+
+TextLayout TextLayout::Of(std::u32string_view text, const Options& options, Fonts& fonts) {
+    const LineBreaker breaker(text, options.rightToLeft, fonts);
+    const LineMetrics metrics = options.rightToLeft ? arabicMetrics : latinMetrics;
+    const float pitch = metrics.pitch * options.lineSpacing;
+
+    TextLayout layout;
+    std::vector<Span> spans;
+    for (layout.size = options.size;; layout.size = std::max(layout.size * shrinkStep, options.minSize)) {
+        const bool isSmallest = layout.size <= std::max(options.minSize, 1.0f);
+        spans = breaker.Break(options.wrap ? (options.width + tolerance / 2) / layout.size : unbounded, isSmallest);
+        layout.width = 0;
+        for (const Span& span : spans)
+            layout.width = std::max(layout.width, breaker.Width(span.begin, span.end) * layout.size);
+        layout.height = (1 + pitch * static_cast<float>(spans.size() - 1)) * layout.size;
+        layout.overflows = layout.width > options.width + tolerance || layout.height > options.height + tolerance;
+        if (!layout.overflows || isSmallest) break;
+    }
+    if (text.empty()) layout.overflows = false;
+
+    float baseline = metrics.baseline;
+    for (const Span& span : spans) {
+        Line line{static_cast<int>(span.begin),
+                  static_cast<int>(span.end),
+                  0,
+                  baseline * layout.size,
+                  span.direction == Fonts::Direction::RightToLeft,
+                  breaker.Shape(span)};
+        for (const ShapedGlyph& glyph : line.glyphs) line.width += glyph.advance * layout.size;
+        layout.lines.push_back(std::move(line));
+        baseline += pitch;
+    }
+    return layout;
+}
+
+}  // namespace engine
