@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/task.hpp"
+
+namespace platform {
+
+/// Content that is fetched when it is first needed. A label is the name of the scene or asset to be loaded;
+/// one that the catalogue does not list is bundled with the game. Once a label is downloaded, the engine
+/// finds its files as it finds any others.
+class ContentDelivery {
+public:
+    using LocationRewrite = std::function<std::string(const std::string& locationId)>;
+
+    virtual ~ContentDelivery() = default;
+
+    /// Turns each location id into the address to fetch, just before it is fetched.
+    virtual void SetLocationRewrite(LocationRewrite rewrite) = 0;
+    /// Brings the catalogue up to date. When that fails, the last one known stays in use.
+    virtual Task<> Initialize() = 0;
+    /// The bytes still to fetch: 0 for what is bundled or cached.
+    virtual Task<std::int64_t> GetDownloadSize(std::string_view label) = 0;
+    /// A retry fetches only the files that are still missing.
+    virtual Task<> Download(std::string_view label) = 0;
+};
+
+ContentDelivery& Delivery();
+
+}  // namespace platform

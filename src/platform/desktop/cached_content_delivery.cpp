@@ -1,0 +1,132 @@
+#include "platform/desktop/cached_content_delivery.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "platform/crypto.hpp"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view catalogueName = "downloads/catalogue.json";
+constexpr float catalogueTimeout = 5;  // the boot waits for it
+
+/// Named after what it holds, so that a changed label never meets its old files.
+std::string FolderFor(const std::vector<RemoteFile>& files) {
+    std::string listing;
+    for (const RemoteFile& file : files) listing += file.path + '\0' + file.sha256 + '\0';
+    return "downloads/" + Sha256Hex(listing).substr(0, 32);
+}
+
+}  // namespace
+
+CachedContentDelivery::CachedContentDelivery(Network& network, Storage& storage, std::string catalogueUrl, Mount mount)
+    : network(network), storage(storage), catalogueUrl(std::move(catalogueUrl)), mount(std::move(mount)) {}
+
+Task<> CachedContentDelivery::Initialize() {
+    if (catalogueUrl.empty()) return Task<>::Completed();
+    if (const auto text = storage.Read(catalogueName))
+        catalogue = ContentCatalogue::Parse(*text).value_or(ContentCatalogue());
+
+    const Task<> task;
+    network.Send({.url = catalogueUrl, .timeout = catalogueTimeout}, [this, task](const HttpReply& reply) {
+        auto fetched = reply.result == HttpResult::Success ? ContentCatalogue::Parse(reply.body) : std::nullopt;
+        if (fetched) {
+            Adopt(std::move(*fetched));
+            task.Complete();
+        } else {
+            task.Fail(reply.error.empty() ? "Malformed" : reply.error);
+            engine::Log::Warning("The content catalogue was not updated: {}", task.Error());
+        }
+        MountCachedLabels();
+    });
+    return task;
+}
+
+void CachedContentDelivery::Adopt(ContentCatalogue newCatalogue) {
+    const std::string text = newCatalogue.ToJson();
+    if (text == catalogue.ToJson()) return;
+    storage.Write(catalogueName, text);
+
+    std::set<std::string> outdated;
+    for (const auto& [label, files] : catalogue.labels) outdated.insert(FolderFor(files));
+    for (const auto& [label, files] : newCatalogue.labels) outdated.erase(FolderFor(files));
+    for (const std::string& folder : outdated) storage.Remove(folder);
+    catalogue = std::move(newCatalogue);
+}
+
+void CachedContentDelivery::MountCachedLabels() {
+    for (const auto& [label, files] : catalogue.labels)
+        if (const Job job = JobFor(label); job.missing.empty()) MountOnce(job.folder);
+}
+
+void CachedContentDelivery::MountOnce(const std::string& folder) {
+    if (!folder.empty() && mounted.insert(folder).second) mount(storage.PathOf(folder));
+}
+
+CachedContentDelivery::Job CachedContentDelivery::JobFor(std::string_view label) const {
+    Job job;
+    const auto entry = catalogue.labels.find(label);
+    if (entry == catalogue.labels.end() || entry->second.empty()) return job;
+
+    job.folder = FolderFor(entry->second);
+    for (const RemoteFile& file : entry->second) {
+        if (storage.SizeOf(job.folder + '/' + file.path) == static_cast<std::uintmax_t>(file.size)) continue;
+        job.missing.push_back(file);
+        job.totalBytes += file.size;
+    }
+    return job;
+}
+
+Task<std::int64_t> CachedContentDelivery::GetDownloadSize(std::string_view label) {
+    // Empty files still have to be fetched, and callers download only when the size is above 0.
+    const Job job = JobFor(label);
+    return Task<std::int64_t>::Completed(std::max<std::int64_t>(job.totalBytes, !job.missing.empty()));
+}
+
+Task<> CachedContentDelivery::Download(std::string_view label) {
+    const auto job = std::make_shared<Job>(JobFor(label));
+    if (const auto running = downloads.find(job->folder); running != downloads.end() && !running->second.IsDone())
+        return running->second;
+    downloads[job->folder] = job->task;
+    Continue(job);
+    return job->task;
+}
+
+void CachedContentDelivery::Continue(const std::shared_ptr<Job>& job) {
+    if (job->missing.empty()) {
+        MountOnce(job->folder);
+        return job->task.Complete();
+    }
+    const RemoteFile& file = job->missing.back();
+    const auto onProgress = [job](std::size_t bytes) {
+        job->task.SetProgress(static_cast<float>(job->doneBytes + static_cast<std::int64_t>(bytes)) /
+                              static_cast<float>(job->totalBytes));
+    };
+    network.Send({.url = rewrite(file.location),
+                  .timeout = 0,
+                  .maxReplySize = static_cast<std::size_t>(file.size),
+                  .onProgress = onProgress},
+                 [this, job](const HttpReply& reply) { Keep(job, reply); });
+}
+
+void CachedContentDelivery::Keep(const std::shared_ptr<Job>& job, const HttpReply& reply) {
+    const RemoteFile& file = job->missing.back();
+    const auto fail = [&](std::string_view why) {
+        job->task.Fail(fmt::format("{}: {}", file.path, why));
+        engine::Log::Error("Cannot download {}", job->task.Error());
+    };
+    if (reply.result != HttpResult::Success) return fail(reply.error);
+    if (std::ssize(reply.body) != file.size || Sha256Hex(reply.body) != file.sha256)
+        return fail("Not the file that the catalogue lists");
+    if (storage.Write(job->folder + '/' + file.path, reply.body) != WriteResult::Written)
+        return fail("Cannot be stored");
+
+    job->doneBytes += file.size;
+    job->missing.pop_back();
+    Continue(job);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "platform/content_delivery.hpp"
+#include "platform/desktop/content_catalogue.hpp"
+#include "platform/network.hpp"
+#include "platform/storage.hpp"
+
+namespace platform {
+
+/// Downloads labels into the data folder. Each version of a label has a folder of its own, which holds
+/// only files that passed their check and is shown to the engine only when it is complete.
+class CachedContentDelivery : public ContentDelivery {
+public:
+    using Mount = std::function<void(const std::filesystem::path& contentRoot)>;
+
+    CachedContentDelivery(Network& network, Storage& storage, std::string catalogueUrl, Mount mount);
+
+    void SetLocationRewrite(LocationRewrite newRewrite) override { rewrite = std::move(newRewrite); }
+    Task<> Initialize() override;
+    Task<std::int64_t> GetDownloadSize(std::string_view label) override;
+    Task<> Download(std::string_view label) override;
+
+private:
+    /// What it takes to complete one label.
+    struct Job {
+        std::string folder;
+        std::vector<RemoteFile> missing;
+        std::int64_t totalBytes = 0;
+        std::int64_t doneBytes = 0;
+        Task<> task;
+    };
+
+    Job JobFor(std::string_view label) const;
+    void Continue(const std::shared_ptr<Job>& job);
+    void Keep(const std::shared_ptr<Job>& job, const HttpReply& reply);
+    void Adopt(ContentCatalogue newCatalogue);
+    void MountCachedLabels();
+    void MountOnce(const std::string& folder);
+
+    Network& network;
+    Storage& storage;
+    std::string catalogueUrl;
+    Mount mount;
+    LocationRewrite rewrite = std::identity();
+    ContentCatalogue catalogue;
+    std::map<std::string, Task<>> downloads;  // the latest for each folder
+    std::set<std::string> mounted;
+};
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+#include "platform/desktop/curl_network.hpp"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <algorithm>
+
+#include "platform/device.hpp"
+#include "platform/settings.hpp"
+#include "platform/url.hpp"
+
+namespace platform {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+constexpr long stallSeconds = 15;
+/// curl reads one buffer a pass, so a fast download gets more passes, within this share of a frame.
+constexpr milliseconds frameBudget(2);
+
+bool HasOutsideInterface() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return false;
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(first, freeifaddrs);
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        const bool isUp = (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
+        if (isUp && (family == AF_INET || family == AF_INET6)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+struct CurlNetwork::Session {
+    Session() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    ~Session() {
+        curl_multi_cleanup(multi);
+        curl_global_cleanup();
+    }
+
+    CURLM* multi;
+};
+
+struct CurlNetwork::Transfer {
+    ~Transfer() { curl_easy_cleanup(easy); }
+
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t size, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        std::string& body = transfer.reply.body;
+        if (size > transfer.request.maxReplySize - body.size()) return 0;
+        body.append(bytes, size);
+        if (transfer.request.onProgress) transfer.request.onProgress(body.size());
+        return size;
+    }
+
+    void Fail(std::string error) {
+        reply = {.error = std::move(error)};
+        hasEnded = true;
+    }
+
+    void Finish(CURLcode code) {
+        if (code != CURLE_OK) return Fail(code == CURLE_WRITE_ERROR ? "Reply too large" : curl_easy_strerror(code));
+        long status = 0;
+        curl_off_t microseconds = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy, CURLINFO_TOTAL_TIME_T, &microseconds);
+        reply.status = static_cast<int>(status);
+        reply.milliseconds = static_cast<int>(microseconds / 1000);
+        reply.result = status / 100 == 2 ? HttpResult::Success : HttpResult::ProtocolError;
+        if (reply.result != HttpResult::Success) reply.error = fmt::format("HTTP {}", status);
+        hasEnded = true;
+    }
+
+    HttpRequest request;
+    std::function<void(HttpReply)> onReply;
+    HttpReply reply;
+    CURL* easy = nullptr;
+    bool hasEnded = false;
+};
+
+CurlNetwork::CurlNetwork(std::function<bool()> isReachable) : isReachable(std::move(isReachable)) {}
+
+CurlNetwork::~CurlNetwork() {
+    for (const auto& transfer : transfers)
+        if (transfer->easy) curl_multi_remove_handle(session->multi, transfer->easy);
+}
+
+void CurlNetwork::Send(HttpRequest request, std::function<void(HttpReply)> onReply) {
+    Transfer& transfer = *transfers.emplace_back(std::make_unique<Transfer>());
+    transfer.request = std::move(request);
+    transfer.onReply = std::move(onReply);
+    if (IsWebUrl(transfer.request.url))
+        Start(transfer);
+    else
+        transfer.Fail("Not an http or https address");
+}
+
+void CurlNetwork::Start(Transfer& transfer) {
+    if (!session) session = std::make_unique<Session>();
+    const HttpRequest& request = transfer.request;
+    CURL* easy = transfer.easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, fmt::format("Kitchora/{}", appVersion).c_str());
+    curl_easy_setopt(easy, CURLOPT_NOBODY, long{request.headersOnly});
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L << 10);
+
+    // A redirect may not lead from a secure address to a plain one.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
+    if (IsLoopbackUrl(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
+    if (request.timeout <= 0) {
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, stallSeconds);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+    }
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Or a time-out would wait, inside the frame, for a name look-up that hangs.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    if (curl_multi_add_handle(session->multi, easy) != CURLM_OK) transfer.Fail("Cannot start a request");
+}
+
+void CurlNetwork::Advance() {
+    int count = 0;
+    curl_multi_perform(session->multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(session->multi, &count)) {
+        Transfer& transfer = **std::ranges::find(transfers, message->easy_handle, &Transfer::easy);
+        transfer.Finish(message->data.result);
+        curl_multi_remove_handle(session->multi, transfer.easy);
+    }
+}
+
+void CurlNetwork::Update(milliseconds patience) {
+    if (transfers.empty()) return;
+
+    const auto start = steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::duration_cast<milliseconds>(steady_clock::now() - start); };
+    const auto isBusy = [&] { return !std::ranges::all_of(transfers, &Transfer::hasEnded); };
+    for (int ready = 1; isBusy() && (elapsed() < patience || (ready > 0 && elapsed() < frameBudget));) {
+        Advance();
+        const auto wait = std::max(patience - elapsed(), milliseconds(0));
+        if (isBusy()) curl_multi_poll(session->multi, nullptr, 0, static_cast<int>(wait.count()), &ready);
+    }
+
+    // Taken out first: an answer may send the next request.
+    std::vector<std::unique_ptr<Transfer>> ended;
+    for (auto& transfer : transfers)
+        if (transfer->hasEnded) ended.push_back(std::move(transfer));
+    std::erase(transfers, nullptr);
+    for (const auto& transfer : ended) transfer->onReply(std::move(transfer->reply));
+}
+
+bool CanReachHosts(const Settings& settings) {
+    std::vector<std::string_view> hosts{settings.paymentHost, settings.remoteConfigUrl, settings.contentCatalogueUrl};
+    hosts.insert(hosts.end(), settings.geolocationHosts.begin(), settings.geolocationHosts.end());
+    std::erase(hosts, "");
+    return !hosts.empty() && (std::ranges::any_of(hosts, IsLoopbackUrl) || HasOutsideInterface());
+}
+
+}  // namespace platform

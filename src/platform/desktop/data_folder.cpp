@@ -1,0 +1,129 @@
+#include "platform/desktop/data_folder.hpp"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+#include "platform/desktop/file_descriptor.hpp"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteFile(const fs::path& path, int mode, std::string_view bytes, bool syncsToDisk) {
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0600));
+    if (!file.IsOpen()) return LastError();
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return LastError();
+    }
+    return syncsToDisk && fsync(file.Number()) != 0 ? LastError() : std::error_code();
+}
+
+WriteResult ResultOf(std::error_code error) {
+    if (!error) return WriteResult::Written;
+    const bool isDenied = error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+                          error == std::errc::read_only_file_system;
+    return isDenied ? WriteResult::Denied : WriteResult::Failed;
+}
+
+std::error_code BadName() {
+    return std::make_error_code(std::errc::invalid_argument);
+}
+
+}  // namespace
+
+fs::path DataFolder::DefaultPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "kitchora";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/kitchora";
+}
+
+DataFolder::DataFolder(fs::path root, bool syncsToDisk) : root(std::move(root)), syncsToDisk(syncsToDisk) {}
+
+std::optional<std::uintmax_t> DataFolder::SizeOf(std::string_view name) const {
+    if (!IsConfinedName(name)) return {};
+    std::error_code error;
+    const auto size = fs::file_size(PathOf(name), error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view name) const {
+    const auto size = SizeOf(name);
+    if (!size) return {};
+    std::string bytes(*size, '\0');
+    std::ifstream file(PathOf(name), std::ios::binary);
+    if (file.read(bytes.data(), std::ssize(bytes))) return bytes;
+    engine::Log::Error("Cannot read {}", PathOf(name).string());
+    return {};
+}
+
+WriteResult DataFolder::Write(std::string_view name, std::string_view bytes) {
+    const std::error_code error = IsConfinedName(name) ? Replace(PathOf(name), bytes) : BadName();
+    if (error) engine::Log::Error("Cannot write {}: {}", PathOf(name).string(), error.message());
+    return ResultOf(error);
+}
+
+std::error_code DataFolder::Replace(const fs::path& file, std::string_view bytes) const {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (error) return error;
+
+    const fs::path draft = fs::path(file) += ".tmp";
+    error = WriteFile(draft, O_TRUNC, bytes, syncsToDisk);
+    if (!error) fs::rename(draft, file, error);
+    if (error) {
+        unlink(draft.c_str());
+        return error;
+    }
+    if (syncsToDisk) {
+        // The new file is in place by now, so a file system that cannot sync a folder has not failed the write.
+        const FileDescriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.IsOpen()) fsync(folder.Number());
+    }
+    return {};
+}
+
+WriteResult DataFolder::Append(std::string_view name, std::string_view bytes) {
+    const std::error_code error = IsConfinedName(name) ? WriteFile(PathOf(name), O_APPEND, bytes, false) : BadName();
+    if (error && failingLogs.emplace(name).second)
+        engine::Log::Error("Cannot write {}: {}", PathOf(name).string(), error.message());
+    return ResultOf(error);
+}
+
+bool DataFolder::Rename(std::string_view from, std::string_view to) {
+    if (!IsConfinedName(from) || !IsConfinedName(to)) return false;
+    std::error_code error;
+    fs::rename(PathOf(from), PathOf(to), error);
+    return !error;
+}
+
+void DataFolder::Remove(std::string_view name) {
+    std::error_code ignored;
+    if (IsConfinedName(name)) fs::remove_all(PathOf(name), ignored);
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "kitchora-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::system_error(LastError(), "Cannot make a temporary folder");
+    path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/desktop/http_remote_config.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+
+namespace platform {
+
+Task<> HttpRemoteConfig::Fetch() {
+    if (url.empty()) return Task<>::Failed("No remote configuration in the settings");
+
+    const Task<> task;
+    network.Send({.url = url, .timeout = 15, .maxReplySize = 4 << 20}, [this, task](const HttpReply& reply) {
+        if (reply.result != HttpResult::Success) return task.Fail(reply.error);
+        const auto json = nlohmann::json::parse(reply.body, nullptr, false);
+        if (!json.is_object()) return task.Fail("The remote configuration is not a JSON object");
+
+        fetched.clear();
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_string())
+                fetched[key] = value.get<std::string>();
+            else
+                engine::Log::Warning("Remote value {} is not a text", key);
+        }
+        task.Complete();
+    });
+    return task;
+}
+
+bool HttpRemoteConfig::Activate() {
+    return std::exchange(active, fetched) != fetched;
+}
+
+std::string HttpRemoteConfig::GetString(std::string_view key) const {
+    const auto entry = active.find(key);
+    return entry == active.end() ? std::string() : entry->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#include "platform/settings.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/url.hpp"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Calls `visit(name, field)` for each setting: the one list behind reading and writing.
+void ForEachField(auto& settings, auto visit) {
+    visit("paymentHost", settings.paymentHost);
+    visit("geolocationHosts", settings.geolocationHosts);
+    visit("remoteConfigUrl", settings.remoteConfigUrl);
+    visit("contentCatalogueUrl", settings.contentCatalogueUrl);
+    visit("geolocationKey", settings.geolocationKey);
+    visit("metricsKey", settings.metricsKey);
+    visit("attributionKey", settings.attributionKey);
+    visit("saveCodeword", settings.saveCodeword);
+    visit("adKeys", settings.adKeys);
+    visit("storePageUrl", settings.storePageUrl);
+    visit("developerPageUrl", settings.developerPageUrl);
+    visit("socialPageUrl", settings.socialPageUrl);
+    visit("isSandbox", settings.isSandbox);
+    visit("isAdConsentRegion", settings.isAdConsentRegion);
+}
+
+void Require(bool holds, std::string_view name, std::string_view expected) {
+    if (!holds) throw SettingsError(fmt::format("\"{}\" must be {}", name, expected));
+}
+
+void Read(std::string_view name, const Json& json, bool& flag) {
+    Require(json.is_boolean(), name, "true or false");
+    flag = json.get<bool>();
+}
+
+void Read(std::string_view name, const Json& json, std::string& text) {
+    Require(json.is_string(), name, "a text");
+    text = json.get<std::string>();
+
+    const bool isHost = name.ends_with("Host") || name.ends_with("Hosts");
+    if (text.empty() || !(isHost || name.ends_with("Url"))) return;
+    Require(IsWebUrl(text), name, "an http or https address");
+    if (isHost && text.ends_with('/')) text.pop_back();
+}
+
+void Read(std::string_view name, const Json& json, std::array<std::string, 3>& texts) {
+    Require(json.is_array() && json.size() <= texts.size(), name, "a list of at most three addresses");
+    for (std::size_t i = 0; i < json.size(); ++i) Read(name, json[i], texts[i]);
+}
+
+void Read(std::string_view name, const Json& json, std::map<std::string, std::string>& texts) {
+    Require(json.is_object() && std::ranges::all_of(json, &Json::is_string), name, "an object of texts");
+    json.get_to(texts);
+}
+
+Json ParseObject(std::string_view text) {
+    try {
+        Json json = Json::parse(text);
+        if (!json.is_object()) throw SettingsError("expected one JSON object");
+        return json;
+    } catch (const Json::parse_error& error) {
+        // The parser's own message quotes the file, which holds keys.
+        const auto line = 1 + std::ranges::count(text.substr(0, error.byte - 1), '\n');
+        throw SettingsError(fmt::format("line {} is not valid JSON", line));
+    } catch (const Json::out_of_range&) {
+        throw SettingsError("a number is out of range");
+    }
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& file) {
+    try {
+        std::error_code error;
+        const std::ifstream stream(file);
+        if (!stream || std::filesystem::is_directory(file, error)) throw SettingsError("cannot be read");
+        std::ostringstream text;
+        text << stream.rdbuf();
+        return Parse(text.str());
+    } catch (const SettingsError& error) {
+        throw SettingsError(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+Settings Settings::Parse(std::string_view text) {
+    Json json = ParseObject(text);
+    Settings settings;
+    ForEachField(settings, [&](const char* name, auto& field) {
+        if (!json.contains(name)) return;
+        Read(name, json[name], field);
+        json.erase(name);
+    });
+    if (!json.empty()) throw SettingsError(fmt::format("unknown setting {}", Json(json.begin().key()).dump()));
+
+    const std::string& payments = settings.paymentHost;
+    Require(payments.empty() || payments.starts_with("https://") || IsLoopbackUrl(payments), "paymentHost",
+            "an https address");
+    return settings;
+}
+
+std::string Settings::ToJson() const {
+    Json json;
+    ForEachField(*this, [&](const char* name, const auto& field) { json[name] = field; });
+    return json.dump(2) + '\n';
+}
+
+}  // namespace platform
