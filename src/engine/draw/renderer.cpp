@@ -1,0 +1,175 @@
+#include "engine/draw/renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include <future>
+
+#include "engine/core/application.hpp"
+#include "engine/core/scenes.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/draw/page_pixels.hpp"
+#include "engine/draw/texture.hpp"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+constexpr SDL_Color background{42, 26, 20, 255};
+
+template <class Function>
+Function* GlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+Renderer::Renderer() : isOffscreen(true) {
+    OpenHiddenWindow();
+    if (hiddenWindow)
+        renderer.reset(
+            SDL_CreateRenderer(hiddenWindow.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer) {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+    }
+    if (!renderer) throw SdlError("cannot draw without a display");
+}
+
+Renderer::Renderer(SDL_Window& window) : isOffscreen(false) {
+    renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) throw SdlError("cannot draw in the window");
+}
+
+void Renderer::OpenHiddenWindow() {
+    // Nobody reads SDL's events here, so it must not turn Ctrl+C into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    try {
+        video.emplace(SDL_INIT_VIDEO);
+        hiddenWindow.reset(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    } catch (const SdlError&) {
+        // Software needs no video driver.
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+}
+
+void Renderer::Draw(Application& application) {
+    application.Draw(frameList);
+    Draw(frameList, Screen::PixelSize());
+    if (scene.Get() != &Scenes::Current()) {
+        scene = Scenes::Current();
+        ReleaseUnused();
+    }
+}
+
+void Renderer::Draw(const DrawList& list, glm::ivec2 pixelSize) {
+    ++frame;
+    if (isOffscreen && pixelSize != frameSize) {
+        target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelSize.x,
+                                       pixelSize.y));
+        if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) throw SdlError("cannot make a frame");
+    }
+    frameSize = pixelSize;
+    UploadChanged(list);
+
+    SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer.get());
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        SDL_Texture* texture = nullptr;
+        if (batch.texture) {
+            Uploaded& uploaded = textures.at(batch.texture->id);
+            uploaded.lastFrame = frame;
+            texture = uploaded.texture.get();
+        }
+        SDL_RenderGeometry(renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           int(batch.vertices.size()), batch.indices.data(), int(batch.indices.size()));
+    }
+    // Nothing presents a frame in memory, so its commands would pile up.
+    if (isOffscreen) SDL_RenderFlush(renderer.get());
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer.get());
+}
+
+void Renderer::UploadChanged(const DrawList& list) {
+    // A new scene brings several pages at once, which are decoded side by side.
+    std::vector<std::pair<const Texture*, std::future<PagePixels>>> pages;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Texture* texture = batch.texture;
+        if (!texture) continue;
+        const auto [uploaded, isNew] = textures.try_emplace(texture->id);
+        if (!isNew && uploaded->second.revision == texture->revision) continue;
+        uploaded->second.revision = texture->revision;
+        if (texture->file.empty())
+            Upload(*texture, texture->pixels.data());
+        else
+            pages.emplace_back(texture, std::async(std::launch::async, [texture] { return PagePixels(*texture); }));
+    }
+    for (auto& [page, pixels] : pages) AddHalfSizeLevel(Upload(*page, pixels.get().Data()));
+}
+
+SDL_Texture& Renderer::Upload(const Texture& texture, const std::uint8_t* pixels) {
+    Uploaded& uploaded = textures.at(texture.id);
+    const glm::ivec2 size(texture.width, texture.height);
+    if (!uploaded.texture || uploaded.size != size) {
+        uploaded.texture.reset(
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+        if (!uploaded.texture) throw SdlError("cannot make a texture");
+        uploaded.size = size;
+        SDL_SetTextureBlendMode(uploaded.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(uploaded.texture.get(), SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(uploaded.texture.get(), nullptr, pixels, size.x * 4);
+    return *uploaded.texture;
+}
+
+/// Outlines break up in a sprite drawn at less than half its size, as a dish is in an order bubble. SDL has no
+/// mipmaps, but lets us add one where it draws with OpenGL.
+void Renderer::AddHalfSizeLevel(SDL_Texture& texture) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+    auto* setParameter = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    auto* generateMipmap = GlFunction<void(GLenum)>("glGenerateMipmap");
+    if (setParameter && generateMipmap && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55f);  // the full size serves down to just below a half
+        generateMipmap(GL_TEXTURE_2D);
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+    SDL_GL_UnbindTexture(&texture);
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels() {
+    std::vector<std::uint8_t> pixels(std::size_t(frameSize.x) * frameSize.y * 4);
+    const SDL_Rect area{0, 0, frameSize.x, frameSize.y};
+    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), frameSize.x * 4) != 0)
+        throw SdlError("cannot read the frame");
+    return pixels;
+}
+
+void Renderer::SavePng(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> pixels = ReadPixels();
+    const SdlPtr<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), frameSize.x, frameSize.y, 32,
+                                                                         frameSize.x * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) throw SdlError("cannot write " + file.string());
+}
+
+void Renderer::ReleaseUnused() {
+    std::erase_if(textures, [this](const auto& entry) { return entry.second.lastFrame != frame; });
+}
+
+glm::ivec2 Renderer::OutputSize() const {
+    glm::ivec2 size(0);
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+}  // namespace engine
