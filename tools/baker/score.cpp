@@ -12,7 +12,7 @@
 namespace baker {
 namespace {
 
-constexpr double musicLevel = -24;  // dB over the whole tune: a bed for the effects to stand out from
+constexpr double musicLevel = -27;  // dB over the whole tune: a bed for the effects to stand out from
 
 struct Complaint {
     int line;
