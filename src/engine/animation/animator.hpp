@@ -45,7 +45,7 @@ public:
 
     /// Empty while it is in no state.
     std::string_view StateName() const { return state ? std::string_view(state->first) : std::string_view(); }
-    /// How many times over the state's clip has played; it keeps counting past the end.
+    /// How many times over the state's clip has played: 1 once it has ended, more only if it loops.
     float NormalizedTime() const { return player.NormalizedTime(); }
 
 private:

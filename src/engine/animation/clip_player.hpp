@@ -25,7 +25,7 @@ public:
     bool IsPlaying() const { return current && !hasEnded; }
     bool IsLooping() const;
     bool Holds(const Clip& clip) const;
-    /// How many times over the clip has played; it keeps counting past the end. 1 without a clip.
+    /// How many times over the clip has played: 1 once it has ended, or without a clip.
     float NormalizedTime() const;
 
     /// Adds a line for each track and event of the clip that finds no target from `root`.

@@ -9,7 +9,8 @@
 namespace engine {
 
 /// Repeats a sprite, left to right, along the `CurvedPath` of its object or of the nearest one above: a road, a belt.
-/// Without a sprite it is a band of plain colour.
+/// The points count from its own object, so a child that is moved a little makes a shadow. Without a sprite it is a
+/// band of plain colour.
 class Ribbon : public Graphic {
 public:
     void Describe(Schema& schema) override;
@@ -25,9 +26,8 @@ public:
 
 private:
     float Width() const;
-    Matrix PathToLocal() const;
     void DrawPiece(const Painter& painter, const CurvedPath::Sample& start, const CurvedPath::Sample& end,
-                   Vec2 across) const;
+                   Vec2 tileSpan) const;
 
     Sprite sprite;
     /// By default the sprite's height. The picture keeps its proportions.
