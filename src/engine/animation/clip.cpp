@@ -19,6 +19,13 @@ struct SharedClips {
     std::map<std::string, Clip, std::less<>> byAddress;
 };
 
+/// After those of the same time.
+template <class Timed>
+void InsertByTime(std::vector<Timed>& list, Timed item) {
+    const auto place = std::ranges::upper_bound(list, item.time, {}, &Timed::time);
+    list.insert(place, std::move(item));
+}
+
 float ParseTime(std::string_view text, const Node& near) {
     float time = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), time);
@@ -78,9 +85,9 @@ ClipTrack ReadTrack(std::string_view label, const Node& keys, Ease ease) {
         track.keys.push_back(ReadKey(track.property, "0", keys, ease));
         return track;
     }
-    for (const auto& [time, value] : keys.AsMap()) track.keys.push_back(ReadKey(track.property, time, *value, ease));
+    for (const auto& [time, value] : keys.AsMap())
+        InsertByTime(track.keys, ReadKey(track.property, time, *value, ease));
     if (track.keys.empty()) keys.FailExpecting("at least one key");
-    std::ranges::stable_sort(track.keys, {}, &ClipTrack::Key::time);
     return track;
 }
 
@@ -91,7 +98,7 @@ std::vector<ClipEvent> ReadEvents(const Node& node) {
         std::string text = action.AsText();
         const bool isOptional = text.ends_with('?');
         if (isOptional) text.pop_back();
-        events.push_back({time, std::move(text), isOptional, action.where});
+        InsertByTime(events, {time, std::move(text), isOptional, action.where});
     };
     for (const auto& [label, actions] : node.AsMap()) {
         const float time = label == "end" ? atEnd : ParseTime(label, *actions);
@@ -100,7 +107,6 @@ std::vector<ClipEvent> ReadEvents(const Node& node) {
         else
             for (const auto& entry : actions->AsList()) add(time, *entry.value);
     }
-    std::ranges::stable_sort(events, {}, &ClipEvent::time);
     return events;
 }
 

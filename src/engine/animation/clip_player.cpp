@@ -102,7 +102,7 @@ float ClipPlayer::NormalizedTime() const {
 
 void ClipPlayer::Pose(float clipTime) {
     const unsigned thisTake = take;
-    for (const auto posed = current; TrackBinding& track : posed->tracks) {
+    for (const auto posed = current; TrackBinding & track : posed->tracks) {
         track.Apply(clipTime);
         if (take != thisTake) return;
     }

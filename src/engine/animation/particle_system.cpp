@@ -166,7 +166,8 @@ void ParticleSystem::DrawParticle(const Painter& painter, std::int64_t number, d
     const Vec2 velocity = Vec2(std::cos(heading), std::sin(heading)) * within(speed);
     const float phase = chance.Value();
     Vec2 position = Flight(velocity, gravity, drag, age);
-    position.x += area.x * within({-0.5f, 0.5f}) + sway * progress * std::sin((age * swaysPerSecond + phase) * fullTurn);
+    position.x +=
+        area.x * within({-0.5f, 0.5f}) + sway * progress * std::sin((age * swaysPerSecond + phase) * fullTurn);
     position.y += area.y * within({-0.5f, 0.5f});
 
     Vec2 scale(within(size) * Lerp(1, growth, progress));

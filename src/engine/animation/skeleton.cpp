@@ -64,7 +64,7 @@ void Skeleton::Describe(Schema& schema) {
 
 void Skeleton::OnCreate() {
     ResolveSkins();
-    for (int i = 0; Bone& bone : bones) {
+    for (int i = 0; Bone & bone : bones) {
         bone.parentIndex = FindBone(bone.parent);
         if (!bone.parent.empty() && (bone.parentIndex < 0 || bone.parentIndex >= i))
             throw ContentError(Origin(), "the parent of the bone \"" + bone.name + "\" must be listed before it");
