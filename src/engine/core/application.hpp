@@ -40,7 +40,7 @@ public:
 
     /// Throws `ContentError` when the scene is broken.
     void Start(std::string_view firstScene, const Hooks& hooks = {});
-    /// One frame: input, first frames, frames, routines, late frames, destruction, and a scene change if one is due.
+    /// One frame: a scene change if one is due, input, first frames, frames, routines, late frames, destruction.
     void Step(float realSeconds);
     /// Replaces the list's contents with what is on screen. Changes nothing in the game.
     void Draw(DrawList& list);

@@ -20,7 +20,7 @@ public:
 
     /// Builds content/scenes/<name>.yaml. Throws `ContentError`.
     static PreparedScene Prepare(std::string_view name);
-    /// Replaces the running scene at the end of the frame.
+    /// Replaces the running scene before the next frame.
     static void Activate(PreparedScene scene);
     static void Load(std::string_view name) { Activate(Prepare(name)); }
 

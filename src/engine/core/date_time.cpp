@@ -1,0 +1,117 @@
+#include "engine/core/date_time.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/core/slot.hpp"
+#include "engine/core/time.hpp"
+
+namespace engine {
+namespace {
+
+namespace chrono = std::chrono;
+
+constexpr std::int64_t dayLength = 86'400'000;
+constexpr chrono::sys_days firstDay = chrono::year(1) / 1 / 1;
+constexpr std::int64_t lastMoment = (chrono::sys_days(chrono::year(10000) / 1 / 1) - firstDay).count() * dayLength - 1;
+
+struct WallClockState {
+    std::optional<DateTime> simulatedStart;
+    TimeSpan shift;
+};
+
+chrono::year_month_day CivilDate(TimeSpan sinceYearOne) {
+    return firstDay + chrono::days(sinceYearOne.Days());
+}
+
+}  // namespace
+
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    constexpr double limit = 1e15;  // far beyond any date, yet safe to add
+    return {std::isnan(seconds) ? 0 : std::llround(std::clamp(seconds * 1000, -limit, limit))};
+}
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
+    const auto made = TryMake(year, month, day, hour, minute, second);
+    if (!made) throw std::out_of_range(fmt::format("no such date: {}-{}-{} {}:{}", year, month, day, hour, minute));
+    *this = *made;
+}
+
+std::optional<DateTime> DateTime::TryMake(int year, int month, int day, int hour, int minute, int second) {
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    if (!within(year, 1, 9999) || !within(month, 1, 12) || !within(day, 1, 31) || !within(hour, 0, 23) ||
+        !within(minute, 0, 59) || !within(second, 0, 59))
+        return std::nullopt;
+    const chrono::year_month_day date = chrono::year(year) / month / day;
+    if (!date.ok()) return std::nullopt;
+    return DateTime() + TimeSpan{(chrono::sys_days(date) - firstDay).count() * dayLength} +
+           TimeSpan::FromSeconds(hour * 3600 + minute * 60 + second);
+}
+
+std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
+    const std::string terminated(text);
+    for (const char* format : {"%Y-%m-%dT%H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y-%m-%d"}) {
+        std::tm parts{};
+        const char* end = strptime(terminated.c_str(), format, &parts);
+        if (end && *end == 0)
+            return TryMake(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
+                           parts.tm_sec);
+    }
+    return std::nullopt;
+}
+
+DateTime DateTime::Now() {
+    const auto& state = Slot<WallClockState>();
+    if (state.simulatedStart) return state.simulatedStart->AddSeconds(Time::RealNow()) + state.shift;
+    const auto sinceEpoch = chrono::floor<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch());
+    return UnixEpoch() + TimeSpan{sinceEpoch.count()} + WallClock::UtcOffset() + state.shift;
+}
+
+DateTime DateTime::UtcNow() {
+    return Now() - WallClock::UtcOffset();
+}
+
+int DateTime::Year() const {
+    return int(CivilDate(sinceYearOne).year());
+}
+
+int DateTime::Month() const {
+    return int(unsigned(CivilDate(sinceYearOne).month()));
+}
+
+int DateTime::Day() const {
+    return int(unsigned(CivilDate(sinceYearOne).day()));
+}
+
+std::string DateTime::ToIso() const {
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+}
+
+DateTime DateTime::operator+(TimeSpan span) const {
+    DateTime sum;
+    sum.sinceYearOne.milliseconds = std::clamp<std::int64_t>((sinceYearOne + span).milliseconds, 0, lastMoment);
+    return sum;
+}
+
+void WallClock::Simulate(DateTime now) {
+    Slot<WallClockState>() = {now.AddSeconds(-Time::RealNow()), {}};
+}
+
+void WallClock::Shift(TimeSpan by) {
+    auto& state = Slot<WallClockState>();
+    state.shift = state.shift + by;
+}
+
+TimeSpan WallClock::UtcOffset() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TimeSpan::FromSeconds(double(local.tm_gmtoff));
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/data/content.hpp"
+
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#include "engine/core/slot.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Parsed files never change, so all the runs of a process share them.
+NodePtr ParseShared(const fs::path& path, const std::string& shownName) {
+    struct Parsed {
+        fs::file_time_type written;
+        NodePtr node;
+    };
+    static std::mutex mutex;
+    static std::map<fs::path, Parsed> cache;
+
+    const std::lock_guard lock(mutex);
+    const auto written = fs::last_write_time(path);
+    Parsed& parsed = cache[path];
+    if (!parsed.node || parsed.written != written) {
+        std::ostringstream text;
+        text << std::ifstream(path).rdbuf();
+        parsed = {written, Node::Parse(text.view(), shownName)};
+    }
+    return parsed.node;
+}
+
+}  // namespace
+
+const fs::path& Content::ShareFolder() {
+    return Slot<Content>().shareFolder;
+}
+
+void Content::SetShareFolder(const fs::path& folder) {
+    Slot<Content>().shareFolder = folder;
+    AddRoot(folder / "content");
+}
+
+void Content::AddRoot(const fs::path& folder) {
+    auto& roots = Slot<Content>().roots;
+    std::erase(roots, folder);
+    roots.insert(roots.begin(), folder);
+}
+
+void Content::AddFile(const std::string& name, std::string_view yaml) {
+    Slot<Content>().files[name] = Node::Parse(yaml, name + ".yaml");
+}
+
+fs::path Content::Locate(std::string_view name) const {
+    std::error_code ignored;
+    for (auto& root : roots)
+        if (fs::path path = root / (std::string(name) + ".yaml"); fs::is_regular_file(path, ignored)) return path;
+    return {};
+}
+
+bool Content::Has(std::string_view name) {
+    const auto& content = Slot<Content>();
+    return content.files.contains(name) || !content.Locate(name).empty();
+}
+
+NodePtr Content::Find(std::string_view name) {
+    auto& content = Slot<Content>();
+    if (const auto known = content.files.find(name); known != content.files.end()) return known->second;
+    const fs::path path = content.Locate(name);
+    if (path.empty()) return nullptr;
+    return content.files.emplace(name, ParseShared(path, std::string(name) + ".yaml")).first->second;
+}
+
+const Node* Content::FindEntry(std::string_view folder, std::string_view address) {
+    const std::size_t slash = address.rfind('/');
+    if (slash == std::string_view::npos) return nullptr;
+    const NodePtr file = Find(std::string(folder) + '/' + std::string(address.substr(0, slash)));
+    return file ? file->Find(address.substr(slash + 1)) : nullptr;
+}
+
+std::vector<std::string> Content::List(std::string_view folder) {
+    const auto& content = Slot<Content>();
+    std::set<std::string> names;
+    for (auto& [name, node] : content.files)
+        if (name.starts_with(std::string(folder) + '/')) names.insert(name);
+    std::error_code missingIsEmpty;
+    for (auto& root : content.roots)
+        for (auto& entry : fs::recursive_directory_iterator(root / folder, missingIsEmpty))
+            if (entry.path().extension() == ".yaml")
+                names.insert(entry.path().lexically_relative(root).replace_extension().generic_string());
+    return {names.begin(), names.end()};
+}
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/data/node.hpp"
+
+#include <fmt/core.h>
+#include <yaml.h>
+
+#include <charconv>
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace engine {
+namespace {
+
+const std::string* Intern(const std::string& file) {
+    static std::mutex mutex;
+    static std::set<std::string> names;
+    const std::lock_guard lock(mutex);
+    return &*names.insert(file).first;
+}
+
+std::string Text(const yaml_char_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+
+class Parser {
+public:
+    Parser(std::string_view yaml, const std::string& file) : file(Intern(file)) {
+        yaml_parser_initialize(&parser);
+        yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(yaml.empty() ? "" : yaml.data()),
+                                     yaml.size());
+    }
+    ~Parser() {
+        yaml_event_delete(&event);
+        yaml_parser_delete(&parser);
+    }
+
+    NodePtr ParseDocument() {
+        Advance();
+        Advance();
+        if (event.type == YAML_STREAM_END_EVENT) return std::make_shared<Node>(Node{.where = {file, 1}});
+        Advance();
+        NodePtr root = ParseNode();
+        Advance();
+        Advance();
+        if (event.type != YAML_STREAM_END_EVENT) throw ContentError(Here(), "expected the end of the file");
+        return root;
+    }
+
+private:
+    SourceLocation Here() const { return {file, int(event.start_mark.line) + 1}; }
+
+    void Advance() {
+        yaml_event_delete(&event);
+        if (!yaml_parser_parse(&parser, &event))
+            throw ContentError({file, int(parser.problem_mark.line) + 1},
+                               fmt::format("{} {}", parser.problem, parser.context ? parser.context : ""));
+    }
+
+    NodePtr ParseNode() {
+        if (event.type == YAML_ALIAS_EVENT) {
+            const auto known = anchors.find(Text(event.data.alias.anchor));
+            if (known == anchors.end()) throw ContentError(Here(), "unknown anchor " + Text(event.data.alias.anchor));
+            return known->second;
+        }
+        auto node = std::make_shared<Node>();
+        node->where = Here();
+        // The anchor is the first member of all three kinds of event.
+        const std::string anchor = event.data.scalar.anchor ? Text(event.data.scalar.anchor) : "";
+        if (event.type == YAML_SCALAR_EVENT)
+            ParseScalar(*node);
+        else if (event.type == YAML_SEQUENCE_START_EVENT)
+            ParseList(*node);
+        else
+            ParseMap(*node);
+        for (auto& entry : node->entries) node->hasParameters |= entry.value->hasParameters;
+        if (!anchor.empty()) anchors[anchor] = node;
+        return node;
+    }
+
+    void ParseScalar(Node& node) const {
+        node.text = Text(event.data.scalar.value);
+        const bool isNull =
+            event.data.scalar.style == YAML_PLAIN_SCALAR_STYLE && (node.text.empty() || node.text == "~");
+        node.kind = isNull ? Node::Kind::null : Node::Kind::scalar;
+        node.hasParameters = node.text.find('$') != std::string::npos;
+    }
+
+    void ParseList(Node& node) {
+        node.kind = Node::Kind::list;
+        for (Advance(); event.type != YAML_SEQUENCE_END_EVENT; Advance()) node.entries.push_back({{}, ParseNode()});
+    }
+
+    void ParseMap(Node& node) {
+        node.kind = Node::Kind::map;
+        const auto has = [&](const std::string& key) {
+            return std::ranges::find(node.entries, key, &Node::Entry::key) != node.entries.end();
+        };
+        std::vector<NodePtr> merged;
+        for (Advance(); event.type != YAML_MAPPING_END_EVENT; Advance()) {
+            if (event.type != YAML_SCALAR_EVENT) throw ContentError(Here(), "expected a key");
+            std::string key = Text(event.data.scalar.value);
+            if (has(key)) throw ContentError(Here(), fmt::format("'{}' is given twice", key));
+            Advance();
+            if (key == "<<")
+                merged.push_back(ParseNode());
+            else
+                node.entries.push_back({std::move(key), ParseNode()});
+        }
+        for (auto& other : merged)
+            for (auto& entry : other->AsMap())
+                if (!has(entry.key)) node.entries.push_back(entry);
+    }
+
+    yaml_parser_t parser{};
+    yaml_event_t event{};
+    const std::string* file;
+    std::map<std::string, NodePtr> anchors;
+};
+
+template <class Number, class... Base>
+Number ParseNumber(const Node& node, std::string_view text, std::string_view expected, Base... base) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+    if (!node.IsScalar() || error != std::errc() || end != text.data() + text.size()) node.FailExpecting(expected);
+    return value;
+}
+
+}  // namespace
+
+std::string SourceLocation::ToString() const {
+    return file ? fmt::format("content/{}:{}", *file, line) : "content";
+}
+
+NodePtr Node::Parse(std::string_view yaml, const std::string& file) {
+    return Parser(yaml, file).ParseDocument();
+}
+
+const Node* Node::Find(std::string_view key) const {
+    for (auto& entry : entries)
+        if (entry.key == key) return entry.value->IsNull() ? nullptr : entry.value.get();
+    return nullptr;
+}
+
+const Node& Node::Item(std::size_t index) const {
+    if (index >= AsList().size()) FailExpecting(fmt::format("a list of at least {}", index + 1));
+    return *entries[index].value;
+}
+
+const std::string& Node::AsText() const {
+    if (!IsScalar()) FailExpecting("a text");
+    return text;
+}
+
+bool Node::AsBool() const {
+    if (!IsScalar() || (text != "true" && text != "false")) FailExpecting("true or false");
+    return text == "true";
+}
+
+int Node::AsInt() const {
+    return ParseNumber<int>(*this, text, "a whole number");
+}
+
+long Node::AsLong() const {
+    return ParseNumber<long>(*this, text, "a whole number");
+}
+
+double Node::AsDouble() const {
+    return ParseNumber<double>(*this, text, "a number");
+}
+
+Vec2 Node::AsVec2() const {
+    if (IsScalar()) return Vec2(AsFloat());
+    if (!IsList() || entries.size() != 2) FailExpecting("[x, y]");
+    return {Item(0).AsFloat(), Item(1).AsFloat()};
+}
+
+Color Node::AsColor() const {
+    constexpr std::string_view expected = "a colour: \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]";
+    if (IsList() && entries.size() == 4)
+        return {Item(0).AsFloat(), Item(1).AsFloat(), Item(2).AsFloat(), Item(3).AsFloat()};
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) FailExpecting(expected);
+    const auto digits = ParseNumber<unsigned>(*this, std::string_view(text).substr(1), expected, 16);
+    return text.size() == 7 ? Color::Hex(digits) : Color::Hex(digits >> 8, float(digits & 255) / 255);
+}
+
+Edges Node::AsEdges() const {
+    if (IsList() && entries.size() == 4)
+        return {Item(0).AsFloat(), Item(1).AsFloat(), Item(2).AsFloat(), Item(3).AsFloat()};
+    const Vec2 pair = AsVec2();
+    return {pair.x, pair.y, pair.x, pair.y};
+}
+
+const std::vector<Node::Entry>& Node::AsList() const {
+    if (!IsList() && !IsNull()) FailExpecting("a list");
+    return entries;
+}
+
+const std::vector<Node::Entry>& Node::AsMap() const {
+    if (!IsMap() && !IsNull()) FailExpecting("a map");
+    return entries;
+}
+
+void Node::Fail(const std::string& message) const {
+    throw ContentError(where, message);
+}
+
+void Node::FailExpecting(std::string_view expected) const {
+    const std::string found = IsScalar() ? "'" + text + "'" : IsList() ? "a list" : IsMap() ? "a map" : "nothing";
+    Fail(fmt::format("expected {}, found {}", expected, found));
+}
+
+}  // namespace engine

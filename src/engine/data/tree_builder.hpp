@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/data/node.hpp"
+
+namespace engine {
+
+struct TypeInfo;
+
+/// The registered type that a key such as "Image" or "Image#2" names. Throws, blaming `where`.
+const TypeInfo& TypeNamed(std::string_view key, SourceLocation where);
+
+/// Builds a tree of objects from YAML in two passes, since a component may refer to anything in the tree.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(std::vector<std::string>& errors) : errors(errors) {}
+
+    /// Makes the objects and their blank components. `node` is one object, or a list of children.
+    void Build(Object& root, const Node& node);
+    void ReadComponents();
+
+private:
+    struct Planned {
+        std::string key;
+        const TypeInfo* type;
+        std::vector<const Node*> layers;
+        Component* component = nullptr;
+    };
+
+    /// Returns the object that takes further children. `slot` receives any object marked `slot: true`.
+    Object& Apply(Object& object, const Node& node, Object*& slot);
+    Object& ApplyTemplate(Object& object, const Node& node);
+    void ApplyKey(Object& object, const std::string& key, const Node& value);
+    void RemoveComponents(Object& object, const Node& keys);
+    void AddChildren(Object& parent, const Node& list, Object*& slot);
+    void AddChild(Object& parent, const Node& node, Object*& slot);
+    void AttachComponents(Object& object);
+    template <class Step>
+    void Try(Step step);
+
+    std::vector<std::string>& errors;
+    std::unordered_map<Object*, std::vector<Planned>> plans;
+    std::vector<Planned*> attached;
+    /// Keeps filled-in templates alive until their components have been read.
+    std::vector<NodePtr> expansions;
+    int nesting = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+// The precompiled header is built with this file.
+#include "engine/engine.hpp"

@@ -1,0 +1,164 @@
+#include "engine/ui/input.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/core/slot.hpp"
+#include "engine/ui/pointer.hpp"
+
+namespace engine {
+namespace {
+
+/// How far, in canvas units, a press may wander and still be a click.
+constexpr float dragThreshold = 18;
+
+void Send(Object* receiver, void (PointerHandler::*event)()) {
+    for (std::size_t i = 0; receiver && i < receiver->Components().size(); ++i) {
+        Component& component = *receiver->Components()[i];
+        if (auto* handler = dynamic_cast<PointerHandler*>(&component); handler && component.IsLive())
+            Guarded(&component, [&] { (handler->*event)(); });
+    }
+}
+
+template <class Test>
+DragHandler* FindDragHandler(Object* from, Test accepts) {
+    for (; from; from = from->Parent())
+        for (auto& component : from->Components())
+            if (auto* handler = dynamic_cast<DragHandler*>(component.get()))
+                if (component->IsLive() && accepts(*handler)) return handler;
+    return nullptr;
+}
+
+}  // namespace
+
+void Input::Press(Vec2 pixel) {
+    Slot<Input>().queue.push_back({.kind = Event::Kind::press, .value = pixel});
+}
+
+void Input::Move(Vec2 pixel) {
+    Slot<Input>().queue.push_back({.kind = Event::Kind::move, .value = pixel});
+}
+
+void Input::Release(Vec2 pixel) {
+    Slot<Input>().queue.push_back({.kind = Event::Kind::release, .value = pixel});
+}
+
+void Input::Wheel(float notches) {
+    Slot<Input>().queue.push_back({.kind = Event::Kind::wheel, .value = {0, notches}});
+}
+
+void Input::PressBack() {
+    Slot<Input>().queue.push_back({.kind = Event::Kind::back});
+}
+
+void Input::Type(std::string text) {
+    Slot<Input>().queue.push_back({.kind = Event::Kind::text, .text = std::move(text)});
+}
+
+void Input::PressKey(Key key) {
+    Slot<Input>().queue.push_back({.kind = Event::Kind::key, .key = key});
+}
+
+bool Input::WasBackPressed() {
+    return Slot<Input>().wasBackPressed;
+}
+
+bool Input::WasPointerPressed() {
+    return Slot<Input>().wasPressed;
+}
+
+bool Input::WasPointerReleased() {
+    return Slot<Input>().wasReleased;
+}
+
+bool Input::IsPointerHeld() {
+    return Slot<Input>().isHeld;
+}
+
+Vec2 Input::PointerPosition() {
+    return Slot<Input>().position;
+}
+
+Signal<const std::string&>& Input::TextTyped() {
+    return Slot<Input>().textTyped;
+}
+
+Signal<Input::Key>& Input::KeyPressed() {
+    return Slot<Input>().keyPressed;
+}
+
+void Input::Dispatch() {
+    wasPressed = wasReleased = wasBackPressed = false;
+    std::swap(queue, dispatching);
+    for (std::size_t i = 0; i < dispatching.size(); ++i) {
+        // A mouse reports far more often than frames come; only where it ended up matters.
+        const auto isMove = [&](std::size_t at) {
+            return at < dispatching.size() && dispatching[at].kind == Event::Kind::move;
+        };
+        if (!isMove(i) || !isMove(i + 1)) Guarded(nullptr, [&] { Handle(dispatching[i]); });
+    }
+    dispatching.clear();
+}
+
+void Input::Handle(const Event& event) {
+    switch (event.kind) {
+        case Event::Kind::press:
+            if (isHeld) EndPress(false);
+            position = Screen::ToWorld(event.value);
+            BeginPress();
+            break;
+        case Event::Kind::move: MoveTo(Screen::ToWorld(event.value)); break;
+        case Event::Kind::release:
+            MoveTo(Screen::ToWorld(event.value));
+            if (isHeld) EndPress(true);
+            break;
+        case Event::Kind::wheel:
+            if (auto* handler = FindDragHandler(HitTest(position), [](auto&) { return true; }))
+                handler->OnWheel(event.value.y);
+            break;
+        case Event::Kind::back: wasBackPressed = true; break;
+        case Event::Kind::text: textTyped.Raise(event.text); break;
+        case Event::Kind::key: keyPressed.Raise(event.key); break;
+    }
+}
+
+void Input::MoveTo(Vec2 point) {
+    const Vec2 movement = point - std::exchange(position, point);
+    if (dragged) return dragged->OnDrag(movement);
+    if (isHeld && glm::distance(position, pressPosition) > dragThreshold) TryBeginDrag();
+    Hover(TapReceiver(HitTest(position)));
+}
+
+void Input::BeginPress() {
+    isHeld = wasPressed = true;
+    pressPosition = position;
+    pressedHit = HitTest(position);
+    pressed = TapReceiver(pressedHit.Get());
+    Hover(pressed.Get());
+    Send(pressed.Get(), &PointerHandler::OnPointerDown);
+}
+
+void Input::EndPress(bool mayClick) {
+    isHeld = false;
+    wasReleased = true;
+    if (const auto handler = std::exchange(dragged, nullptr)) handler->OnEndDrag();
+    Object* receiver = std::exchange(pressed, nullptr).Get();
+    Send(receiver, &PointerHandler::OnPointerUp);
+    if (mayClick && hovered == receiver) Send(receiver, &PointerHandler::OnClick);
+}
+
+void Input::TryBeginDrag() {
+    const Vec2 direction = position - pressPosition;
+    dragged = FindDragHandler(pressedHit.Get(), [&](auto& handler) { return handler.AcceptsDrag(direction); });
+    if (!dragged) return;
+    Send(std::exchange(pressed, nullptr).Get(), &PointerHandler::OnPointerUp);
+    dragged->OnBeginDrag();
+    dragged->OnDrag(direction);
+}
+
+void Input::Hover(Object* object) {
+    if (hovered == object) return;
+    Send(std::exchange(hovered, object).Get(), &PointerHandler::OnPointerExit);
+    Send(object, &PointerHandler::OnPointerEnter);
+}
+
+}  // namespace engine
