@@ -5,6 +5,7 @@
 #include <SDL_opengl.h>
 
 #include <future>
+#include <utility>
 
 #include "engine/core/application.hpp"
 #include "engine/core/scenes.hpp"
@@ -106,8 +107,10 @@ void Renderer::UploadChanged(const DrawList& list) {
         if (!texture) continue;
         const auto [uploaded, isNew] = textures.try_emplace(texture->id);
         if (!isNew && uploaded->second.revision == texture->revision) continue;
-        uploaded->second.revision = texture->revision;
-        if (texture->file.empty())
+        const unsigned missed = texture->revision - std::exchange(uploaded->second.revision, texture->revision);
+        if (!isNew && missed <= texture->changedRows.size())
+            UploadRows(*texture, std::span(texture->changedRows).last(missed));
+        else if (texture->file.empty())
             Upload(*texture, texture->pixels.data());
         else
             pages.emplace_back(texture, std::async(std::launch::async, [texture] { return PagePixels(*texture); }));
@@ -128,6 +131,15 @@ SDL_Texture& Renderer::Upload(const Texture& texture, const std::uint8_t* pixels
     }
     SDL_UpdateTexture(uploaded.texture.get(), nullptr, pixels, size.x * 4);
     return *uploaded.texture;
+}
+
+void Renderer::UploadRows(const Texture& texture, std::span<const Texture::Rows> changes) {
+    Texture::Rows rows = changes.front();
+    for (const auto [begin, end] : changes) rows = {std::min(rows.begin, begin), std::max(rows.end, end)};
+    const SDL_Rect area{0, rows.begin, texture.width, rows.end - rows.begin};
+    const int pitch = texture.width * 4;
+    SDL_UpdateTexture(textures.at(texture.id).texture.get(), &area, &texture.pixels[std::size_t(rows.begin) * pitch],
+                      pitch);
 }
 
 /// Outlines break up in a sprite drawn at less than half its size, as a dish is in an order bubble. SDL has no

@@ -7,6 +7,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/draw/draw_list.hpp"
 #include "engine/draw/sdl.hpp"
+#include "engine/draw/texture.hpp"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ private:
     void OpenHiddenWindow();
     void UploadChanged(const DrawList& list);
     SDL_Texture& Upload(const Texture& texture, const std::uint8_t* pixels);
+    void UploadRows(const Texture& texture, std::span<const Texture::Rows> changes);
     void AddHalfSizeLevel(SDL_Texture& texture);
 
     // What a renderer without a window draws on. They must outlive `renderer`.

@@ -16,6 +16,12 @@ struct Texture {
     std::vector<std::uint8_t> pixels;
     /// Raise it after changing `pixels`.
     unsigned revision = 0;
+    /// The rows that each of the latest revisions changed, oldest first. A renderer that is further behind than this
+    /// list reaches uploads everything.
+    struct Rows {
+        int begin, end;
+    };
+    std::vector<Rows> changedRows;
 
     static std::uint64_t NextId();
 };

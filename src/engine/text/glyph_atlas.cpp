@@ -44,6 +44,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphBitmap& bitmap, float pixelsPerEm) 
         for (int x = 0; x < bitmap.width; ++x) row[4 * x + 3] = bitmap.coverage[y * bitmap.width + x];
     }
     ++page->revision;
+    page->changedRows.push_back({cursor.y, cursor.y + size.y});
 
     const Vec2 bottomLeft(bitmap.left - border, bitmap.top - bitmap.height - border);
     const float side = float(page->width);
@@ -63,6 +64,8 @@ void GlyphAtlas::TurnPage() {
     // White throughout, so that a vertex colour tints it and no dark fringe is filtered in.
     page->pixels.assign(4 * std::size_t(side * side), 255);
     for (std::size_t alpha = 3; alpha < page->pixels.size(); alpha += 4) page->pixels[alpha] = 0;
+    ++page->revision;
+    page->changedRows.clear();
 
     glyphs.clear();
     cursor = {0, 0};
