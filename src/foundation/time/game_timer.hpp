@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/engine.hpp"
+
+/// The world map's clock: a tick each second for countdowns on display, and a signal when a new day has begun.
+class GameTimer : public engine::Component {
+public:
+    /// Calls the method now and on every tick. Anywhere but on the world map it does nothing.
+    template <class Owner, class Method>
+    static void Register(Owner* owner, Method method) {
+        if (!IsOnWorldMap()) return;
+        TimerEvent().Add(owner, method);
+        (owner->*method)();
+    }
+    template <class Method>
+    static void UnRegister(const engine::Trackable* owner, Method method) {
+        if (IsOnWorldMap()) TimerEvent().Remove(owner, method);
+    }
+    /// Scene changes belong to a higher layer, which says here how to ask it. Until then every scene is the map.
+    static void SetWorldMapTest(bool (*test)());
+
+    static engine::Signal<>& TimerEvent();
+    /// Carries the hour of the day, 0 to 23, at which the new day was noticed.
+    static engine::Signal<int>& NewDayEvent();
+    /// The coming midnight, as of the latest tick; today's midnight before the first.
+    static engine::DateTime NextDay();
+
+    void Describe(engine::Schema& schema) override;
+    void OnFirstFrame() override { StartTimer(); }
+    void OnDeactivate() override { TimerEvent().Clear(); }
+    void StartTimer() { StartRoutine(Tick()); }
+
+private:
+    static bool IsOnWorldMap();
+    static engine::Routine Tick();
+};
