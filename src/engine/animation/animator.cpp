@@ -141,7 +141,7 @@ bool Animator::TryFollow(const Transitions& transitions, bool isFromAnyState) {
                 isTriggered = true;
             }
         if (isFromAnyState && !isTriggered && target == StateName()) continue;
-        Enter(*controller->FindState(target));
+        Play(target);
         return true;
     }
     return false;

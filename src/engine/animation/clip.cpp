@@ -74,12 +74,7 @@ ClipTrack ReadTrack(std::string_view label, const Node& keys, Ease ease) {
     track.where = keys.where;
     const std::size_t dot = label.rfind('.');
     track.property = label.substr(dot == label.npos ? 0 : dot + 1);
-    if (dot != label.npos) {
-        const std::string_view target = label.substr(0, dot);
-        const std::size_t colon = target.find(':');
-        track.target = target.substr(0, colon);
-        if (colon != target.npos) track.component = target.substr(colon + 1);
-    }
+    if (dot != label.npos) track.target = label.substr(0, dot);
 
     if (!keys.IsMap()) {
         track.keys.push_back(ReadKey(track.property, "0", keys, ease));

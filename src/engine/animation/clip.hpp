@@ -27,9 +27,9 @@ struct ClipTrack {
         std::string name;
     };
 
-    /// Empty for the animated object itself.
+    /// A reference as data writes it; empty for the animated object itself.
     std::string target;
-    std::string component, property;
+    std::string property;
     /// At least one, in order of time.
     std::vector<Key> keys;
     SourceLocation where;

@@ -1,10 +1,21 @@
 #include "engine/animation/clip_player.hpp"
 
-#include "engine/animation/clip_target.hpp"
 #include "engine/animation/track_binding.hpp"
 #include "engine/core/log.hpp"
+#include "engine/data/field_reader.hpp"
 
 namespace engine {
+namespace {
+
+std::vector<AuthoredActions::Call> ReadCalls(const ClipEvent& event, Object& root) {
+    ActionList<> actions;
+    std::vector<std::string> errors;
+    const Node text{.kind = Node::Kind::scalar, .text = event.action, .where = event.where};
+    FieldReader(&root, errors).ReadValue(&actions, FieldTypeOf<ActionList<>>(), text);
+    return std::move(actions.calls);
+}
+
+}  // namespace
 
 struct ClipPlayer::BoundClip {
     struct Event {
@@ -28,9 +39,9 @@ struct ClipPlayer::BoundClip {
         }
         for (const ClipEvent& event : clip->events) {
             try {
-                if (auto call = BindEvent(event, root)) events.push_back({event.time, std::move(*call)});
+                for (auto& call : ReadCalls(event, root)) events.push_back({event.time, std::move(call)});
             } catch (const ContentError& error) {
-                report(error);
+                if (!event.isOptional) report(error);
             }
         }
     }

@@ -63,20 +63,22 @@ void Skeleton::Describe(Schema& schema) {
 }
 
 void Skeleton::OnCreate() {
+    // Sized first, so that a rig with a fault in it can still be drawn.
+    setupPose.bones.resize(bones.size());
+    setupPose.slots.resize(slots.size());
     ResolveSkins();
-    for (int i = 0; Bone & bone : bones) {
-        bone.parentIndex = FindBone(bone.parent);
-        if (!bone.parent.empty() && (bone.parentIndex < 0 || bone.parentIndex >= i))
+
+    for (int i = 0; Bone& bone : bones) {
+        const int parent = FindBone(bone.parent);
+        if (!bone.parent.empty() && (parent < 0 || parent >= i))
             throw ContentError(Origin(), "the parent of the bone \"" + bone.name + "\" must be listed before it");
+        bone.parentIndex = parent;
         ++i;
     }
-    setupPose.bones.resize(bones.size());
-
-    for (Slot& slot : slots) {
+    for (int i = 0; Slot& slot : slots) {
         slot.boneIndex = FindBone(slot.bone);
         if (slot.boneIndex < 0) throw ContentError(Origin(), "unknown bone \"" + slot.bone + "\"");
-        slot.part = PartIndex(slot.show.empty() ? slot.name : slot.show, Origin());
-        setupPose.slots.push_back({slot.part});
+        setupPose.slots[i++].part = PartIndex(slot.show.empty() ? slot.name : slot.show, Origin());
     }
 
     for (const auto& [name, clip] : animations) {

@@ -26,7 +26,7 @@ public:
         std::string name, bone;
         /// The part that it shows in the setup pose: by default the one of its own name; may be `none`.
         std::string show;
-        int boneIndex = 0, part = -1;
+        int boneIndex = 0;
 
         void Describe(Schema& schema);
     };

@@ -2,7 +2,7 @@
 
 #include <glm/vector_relational.hpp>
 
-#include "engine/animation/clip_target.hpp"
+#include "engine/data/field_reader.hpp"
 #include "engine/data/schema.hpp"
 #include "engine/ui/image.hpp"
 
@@ -26,34 +26,41 @@ T& As(const Ref<Component>& component) {
     return static_cast<T&>(*component);
 }
 
-}  // namespace
-
-TrackBinding::TrackBinding(const ClipTrack& track, Object& root)
-    : track(&track), object(FindClipTarget(root, track.target)) {
-    if (!object) throw ContentError(track.where, "the clip finds no \"" + track.target + "\" from " + root.Path());
-
-    if (track.component.empty())
-        for (int value = 0; value <= int(Property::active); ++value)
-            if (EnumName(Property(value)) == track.property) {
-                property = Property(value);
-                return;
-            }
-    BindComponent(*object);
+Entity& FindTarget(const ClipTrack& track, Object& root) {
+    if (track.target.empty()) return root;
+    Ref<Entity> target;
+    std::vector<std::string> errors;
+    const Node reference{.kind = Node::Kind::scalar, .text = track.target, .where = track.where};
+    FieldReader(&root, errors).ReadValue(&target, FieldTypeOf<Ref<Entity>>(), reference);
+    if (!target) reference.FailExpecting("an object");
+    return *target;
 }
 
-void TrackBinding::BindComponent(Object& target) {
-    for (const auto& candidate : target.Components())
-        if (IsOfType(*candidate, track->component) && TryBind(*candidate)) {
-            component = *candidate;
-            return;
+}  // namespace
+
+TrackBinding::TrackBinding(const ClipTrack& track, Object& root) : track(&track) {
+    Entity& target = FindTarget(track, root);
+    isOfRoot = &target == &root;
+    if (auto* named = dynamic_cast<Component*>(&target); named && TryBind(*named)) return;
+
+    object = dynamic_cast<Object*>(&target);
+    if (object) {
+        for (int value = 0; value <= int(Property::active); ++value) {
+            property = Property(value);
+            if (EnumName(property) == track.property) return;
         }
-    throw ContentError(track->where, target.Path() + " has no \"" + track->property + "\" that a clip can move");
+        for (const auto& candidate : object->Components())
+            if (TryBind(*candidate)) return;
+    }
+    throw ContentError(track.where, "a clip on " + root.Path() + " finds no \"" + track.property + "\" to move");
 }
 
 bool TrackBinding::TryBind(Component& candidate) {
     const auto bindIf = [&](bool fits, Property kind) {
-        if (fits) property = kind;
-        return fits;
+        if (!fits) return false;
+        property = kind;
+        component = candidate;
+        return true;
     };
     const std::string& name = track->property;
     if (name == "enabled") return bindIf(true, Property::enabled);
@@ -104,7 +111,7 @@ void TrackBinding::Restore() {
         return;
     }
     // A clip that has switched its own object off must not switch it on again by stopping.
-    if (property == Property::active && track->target.empty()) return;
+    if (property == Property::active && isOfRoot) return;
     if (Read() == written) Write(rest);
 }
 

@@ -35,13 +35,13 @@ private:
         colorField,
     };
 
-    void BindComponent(Object& target);
     bool TryBind(Component& candidate);
-    bool HasLapsed() const { return !object || component.HasLapsed(); }
+    bool HasLapsed() const { return object.HasLapsed() || component.HasLapsed(); }
     KeyValue Read() const;
     void Write(KeyValue value);
 
     const ClipTrack* track;
+    bool isOfRoot = false;
     Property property = Property::position;
     Ref<Object> object;
     Ref<Component> component;
