@@ -68,14 +68,14 @@ void Skeleton::OnCreate() {
     setupPose.slots.resize(slots.size());
     ResolveSkins();
 
-    for (int i = 0; Bone& bone : bones) {
+    for (int i = 0; Bone & bone : bones) {
         const int parent = FindBone(bone.parent);
         if (!bone.parent.empty() && (parent < 0 || parent >= i))
             throw ContentError(Origin(), "the parent of the bone \"" + bone.name + "\" must be listed before it");
         bone.parentIndex = parent;
         ++i;
     }
-    for (int i = 0; Slot& slot : slots) {
+    for (int i = 0; Slot & slot : slots) {
         slot.boneIndex = FindBone(slot.bone);
         if (slot.boneIndex < 0) throw ContentError(Origin(), "unknown bone \"" + slot.bone + "\"");
         setupPose.slots[i++].part = PartIndex(slot.show.empty() ? slot.name : slot.show, Origin());
