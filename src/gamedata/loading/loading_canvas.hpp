@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.hpp"
+
+namespace engine {
+class Animator;
+class Image;
+class Text;
+}  // namespace engine
+class GameEvent;
+class UpgradingKitchenHolder;
+
+/// The loading screen: it downloads what a scene lacks, builds the scene, and switches to it when the bar is full.
+/// After a failure it raises `downloadFailedEvent` and stays up.
+class LoadingCanvas : public engine::Component {
+public:
+    /// Raised at the start of every scene change, before anything else.
+    static engine::Signal<>& SceneLoadStarted();
+
+    void Describe(engine::Schema& schema) override;
+    void OnDeactivate() override;
+
+    /// Abandons a change that is under way.
+    void StartLoading(engine::SceneReference scene);
+
+private:
+    engine::Routine Load(engine::SceneReference scene);
+    engine::Routine Download(std::string label, bool& succeeded);
+    engine::Routine RunBar();
+    void ShowProgress(float fill);
+    float MappedDownloadSizeProgress() const;
+    float MappedDownloadProgress() const;
+    float MappedSceneProgress() const;
+
+    engine::Ref<engine::Image> progressBar;
+    engine::Ref<engine::Object> startBackground;
+    /// Follows the bar at its own pace; every change but the first waits for it.
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Text> textParams;
+    engine::Asset<GameEvent> downloadFailedEvent;
+    engine::Asset<UpgradingKitchenHolder> upgradingKitchenHolder;
+
+    float downloadSizeProgress = 0, downloadProgress = 0, sceneProgress = 0;
+    bool progressBarIsFinished = false, hasLoadedOnce = false;
+};

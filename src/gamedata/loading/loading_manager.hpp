@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/scenes/run_long.hpp"
+
+class CurrentLevelHolder;
+class CurrentWorld;
+class LoadingCanvas;
+
+enum class GameScene { Start, Kitchen, World, Upgrade, World_Event_1, Kitchen_Event_1 };
+
+/// The only way in which the game changes scene.
+class LoadingManager : public RunLong<LoadingManager> {
+public:
+    /// Creates the manager. When that fails it is logged, and `IsLoadingManagerLoaded` stays false.
+    static void Init();
+    static bool IsLoadingManagerLoaded() { return Instance() != nullptr; }
+
+    /// Shows the loading screen, saves a frame later, and loads the kitchen of the chosen level, the map of the current
+    /// world, or the upgrade scene.
+    static void LoadScene(GameScene scene);
+
+    // Both change when a scene is asked for, not when it has loaded.
+    static GameScene CurrentScene();
+    static GameScene PreviousScene();
+    static void SetCurrentScene(GameScene scene);
+    static void SetPreviousScene(GameScene scene);
+
+    void Describe(engine::Schema& schema) override;
+    void OnCreate() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    // The two ways on from a load that failed.
+    void Retry();
+    /// Returns to the last map that did load, or else to the first world's.
+    void GoBack();
+
+private:
+    void StartLoading(GameScene scene);
+    engine::SceneReference SceneOf(GameScene scene) const;
+    engine::SceneReference MapScene() const;
+    void SendLevelProgressionEvent() const;
+    void OnSceneLoaded();
+    static engine::Routine SaveNextFrame();
+
+    engine::Asset<CurrentLevelHolder> currentLevel;
+    engine::Asset<CurrentWorld> currentWorld;
+    engine::Template<LoadingCanvas> loadingCanvasTemplate;
+    engine::SceneReference worldEventScene, juicePartyWorldScene, waterParkWorldScene, upgradeScene;
+
+    engine::Ref<LoadingCanvas> loadingCanvas;
+    int lastShownWorld = 1;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/data/json.hpp"
+#include "engine/engine.hpp"
+
+/// A record of tunables. Its values are the authored ones, then those cached on an earlier run, then this run's
+/// remote ones. A remote value is taken whole or not at all.
+class AnyRemoteConfigData : public engine::DataAsset {
+public:
+    void Describe(engine::Schema& schema) override;
+
+    const std::string& RemoteKey() const { return remote_key; }
+    std::string PreferenceKey() const { return "remote" + remote_key; }
+    /// Whether this run's remote value has been merged.
+    bool IsFetched() const { return isFetched; }
+    /// Raised after each successful update.
+    engine::Signal<>& Fetched() { return fetched; }
+
+    /// Replaces the data with the cached copy, if there is one.
+    virtual void LoadData();
+    /// Merges the remote value over the data, announces it and caches it.
+    bool UpdateDataFromFirebase();
+    void SaveData();
+
+private:
+    virtual std::string ToJson() const = 0;
+    virtual void ReplaceWith(std::string_view json) = 0;
+    virtual void MergeIn(std::string_view json) = 0;
+
+    std::string remote_key;
+    bool isFetched = false;
+    engine::Signal<> fetched;
+};
+
+/// `T` is a plain record with a `Describe`, whose field names are the JSON members. In data, its defaults are
+/// `remoteObject`.
+template <class T>
+class RemoteConfigData : public AnyRemoteConfigData {
+public:
+    void Describe(engine::Schema& schema) override {
+        AnyRemoteConfigData::Describe(schema);
+        schema.Field("remoteObject", remoteObject);
+    }
+
+    /// It is replaced in mid-run: keep no pointer into it beyond the frame.
+    const T& Data() const { return remoteObject; }
+    void SetData(T data) { remoteObject = std::move(data); }
+
+private:
+    std::string ToJson() const override { return engine::ToJson(remoteObject, true); }
+    void ReplaceWith(std::string_view json) override { remoteObject = engine::FromJson<T>(json); }
+    void MergeIn(std::string_view json) override { remoteObject = engine::MergeJson(remoteObject, json); }
+
+    T remoteObject;
+};
