@@ -1,6 +1,10 @@
 #include "platform/desktop/desktop_services.hpp"
 
 #include <SDL_misc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
@@ -45,8 +49,17 @@ Adapter& Make(std::unique_ptr<Interface>& place, Args&&... args) {
     return static_cast<Adapter&>(*place);
 }
 
+bool IsOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (access((folder + '/' + program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
 bool OpenSystemBrowser(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+    // SDL reports success even when the helper that it starts does not exist.
+    return IsOnPath("xdg-open") && SDL_OpenURL(url.c_str()) == 0;
 }
 
 }  // namespace

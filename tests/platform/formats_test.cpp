@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/crypto.hpp"
+#include "platform/desktop/content_catalogue.hpp"
+#include "platform/desktop/desktop_device.hpp"
+#include "platform/settings.hpp"
+#include "platform/url.hpp"
+
+namespace platform {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Base64, ReadsBackWhatItWritesAndNothingElse) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"\3", "Aw=="}, {"fo", "Zm8="}, {"\3\2\1", "AwIB"}, {"\1\1\0\0\0\xfe\xff\xff\xff"s, "AQEAAAD+////"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(ToBase64(bytes), text);
+        EXPECT_EQ(FromBase64(text), bytes);
+    }
+    for (const char* text : {"Aw=", "A===", "====", "A=IB", "Aw| ", "AwIB|abc"}) EXPECT_FALSE(FromBase64(text)) << text;
+}
+
+TEST(Urls, AreWebAddressesOnlyWithHttpAndAHost) {
+    for (const char* url : {"http://a.example", "https://a.example:8443/x?y=%20+z", "http://[::1]/"})
+        EXPECT_TRUE(IsWebUrl(url)) << url;
+    for (const char* url : {"", "a.example", "file:///etc/passwd", "ftp://a.example", "javascript:alert(1)", "http://",
+                            "http:///x", "http://a b", "http://a.example/\r\nX: y", "--help", "http://a:port"})
+        EXPECT_FALSE(IsWebUrl(url)) << url;
+}
+
+TEST(Urls, EscapeAsThePaymentServiceExpects) {
+    EXPECT_EQ(EscapeUrl("kitchora://payment/gems_1"), "kitchora%3a%2f%2fpayment%2fgems_1");
+    EXPECT_EQ(EscapeUrl("a b&c=d+e (~*.-)"), "a+b%26c%3dd%2be+(~*.-)");
+    EXPECT_EQ(EscapeUrl("س\n"), "%d8%b3%0a");
+}
+
+TEST(Settings, SayInOneLineWhatIsWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "line 1 is not valid JSON"},
+        {"{\n\"metricsKey\": \"secret\" oops}", "line 2 is not valid JSON"},
+        {"[]", "expected one JSON object"},
+        {R"({"paymentHots": ""})", R"(unknown setting "paymentHots")"},
+        {R"({"metricsKey": 5})", R"("metricsKey" must be a text)"},
+        {R"({"socialPageUrl": "file:///x"})", R"("socialPageUrl" must be an http or https address)"},
+        {R"({"geolocationHosts": ["a.example"]})", R"("geolocationHosts" must be an http or https address)"},
+        {R"({"paymentHost": "http://127.0.0.1.example"})", R"("paymentHost" must be an https address)"}};
+    for (const auto& [json, message] : cases)
+        EXPECT_THAT([&] { Settings::Parse(json); }, testing::ThrowsMessage<SettingsError>(testing::StrEq(message)));
+}
+
+TEST(Settings, DropAHostsClosingSlashAndSurviveWriting) {
+    const auto settings = Settings::Parse(R"({"paymentHost": "https://pay.example/", "adKeys": {"north": "k"}})");
+    EXPECT_EQ(settings.paymentHost, "https://pay.example");
+    EXPECT_EQ(Settings::Parse(settings.ToJson()), settings);
+}
+
+TEST(ContentCatalogue, RefusesPathsThatLeaveTheCacheAndWildSizes) {
+    const auto isTaken = [](const std::string& path, const std::string& size) {
+        return ContentCatalogue::Parse(R"({"labels": {"a": [{"location": "", "sha256": "", "path": ")" + path +
+                                       R"(", "size": )" + size + "}]}}")
+            .has_value();
+    };
+    EXPECT_TRUE(isTaken("scenes/a.yaml", "10"));
+    for (const char* path : {"", "/etc/x", "../saveData.json", "a/../../b", "a/", "a\\u0000b"})
+        EXPECT_FALSE(isTaken(path, "10")) << path;
+    for (const char* size : {"-1", "99999999999", "1e300", "\"10\""}) EXPECT_FALSE(isTaken("a", size)) << size;
+}
+
+TEST(TimeZoneNames, IncludeTheAbbreviation) {
+    // In a child process, to leave this one's zone alone.
+    const auto printNames = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        const TimeZoneNames names = SystemTimeZoneNames();
+        std::cerr << names.standard << ' ' << names.daylight << ' ' << names.display;
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(printNames("Asia/Tehran"), testing::ExitedWithCode(0), "\\+0330 \\+0330 Asia/Tehran");
+    EXPECT_EXIT(printNames("Australia/Sydney"), testing::ExitedWithCode(0), "AEST AEDT Australia/Sydney");
+}
+
+}  // namespace
+}  // namespace platform
