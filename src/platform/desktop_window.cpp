@@ -26,9 +26,9 @@ engine::SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::ivec2 size)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    engine::SdlPtr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                       size.x, size.y,
-                                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    engine::SdlPtr<SDL_Window> window(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw engine::SdlError("cannot open a window");
     SDL_SetWindowMinimumSize(window.get(), std::min(smallestSize.x, size.x), std::min(smallestSize.y, size.y));
     return window;
@@ -41,6 +41,8 @@ DesktopWindow::DesktopWindow(const std::string& title, glm::ivec2 size)
 
 void DesktopWindow::Run(engine::Application& application) {
     engine::Audio::SetDevice(sound.get());
+    // Not before now: choosing a renderer may close and reopen the window, which would read as a pause.
+    SDL_ShowWindow(window.get());
     application.Resize(PixelSize());
 
     Clock::time_point lastStep = nextFrame = Clock::now();

@@ -26,6 +26,15 @@ Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+SdlPtr<SDL_Texture> NewTexture(SDL_Renderer& renderer, glm::ivec2 size) {
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!texture) throw SdlError("cannot make a texture");
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
 }  // namespace
 
 Renderer::Renderer() : isOffscreen(true) {
@@ -115,22 +124,20 @@ void Renderer::UploadChanged(const DrawList& list) {
         else
             pages.emplace_back(texture, std::async(std::launch::async, [texture] { return PagePixels(*texture); }));
     }
-    for (auto& [page, pixels] : pages) AddHalfSizeLevel(Upload(*page, pixels.get().Data()));
+    for (auto& [page, decoding] : pages) {
+        const PagePixels pixels = decoding.get();
+        if (!UploadWithHalfSize(*page, pixels.Data())) Upload(*page, pixels.Data());
+    }
 }
 
-SDL_Texture& Renderer::Upload(const Texture& texture, const std::uint8_t* pixels) {
+void Renderer::Upload(const Texture& texture, const std::uint8_t* pixels) {
     Uploaded& uploaded = textures.at(texture.id);
     const glm::ivec2 size(texture.width, texture.height);
     if (!uploaded.texture || uploaded.size != size) {
-        uploaded.texture.reset(
-            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-        if (!uploaded.texture) throw SdlError("cannot make a texture");
+        uploaded.texture = NewTexture(*renderer, size);
         uploaded.size = size;
-        SDL_SetTextureBlendMode(uploaded.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(uploaded.texture.get(), SDL_ScaleModeLinear);
     }
     SDL_UpdateTexture(uploaded.texture.get(), nullptr, pixels, size.x * 4);
-    return *uploaded.texture;
 }
 
 void Renderer::UploadRows(const Texture& texture, std::span<const Texture::Rows> changes) {
@@ -142,21 +149,29 @@ void Renderer::UploadRows(const Texture& texture, std::span<const Texture::Rows>
                       pitch);
 }
 
-/// Outlines break up in a sprite drawn at less than half its size, as a dish is in an order bubble. SDL has no
-/// mipmaps, but lets us add one where it draws with OpenGL.
-void Renderer::AddHalfSizeLevel(SDL_Texture& texture) {
+bool Renderer::UploadWithHalfSize(const Texture& page, const std::uint8_t* pixels) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
-    if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-    auto* setParameter = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    auto* generateMipmap = GlFunction<void(GLenum)>("glGenerateMipmap");
-    if (setParameter && generateMipmap && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
-        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-        setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55f);  // the full size serves down to just below a half
-        generateMipmap(GL_TEXTURE_2D);
-        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
-    SDL_GL_UnbindTexture(&texture);
+    if (std::string_view(info.name) != "opengl") return false;
+
+    // SDL only ever binds the texture, so it need not know its size; given that, it would allocate it a second time.
+    SdlPtr<SDL_Texture> texture = NewTexture(*renderer, {1, 1});
+    if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
+        !SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two") ||
+        SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0)
+        return false;
+
+    auto* setParameter = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55f);  // the full size serves down to just below a half
+    GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+    GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA,
+                                                       GL_UNSIGNED_BYTE, pixels);
+    GlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
+    SDL_GL_UnbindTexture(texture.get());
+    textures.at(page.id).texture = std::move(texture);
+    return true;
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels() {

@@ -53,9 +53,11 @@ private:
 
     void OpenHiddenWindow();
     void UploadChanged(const DrawList& list);
-    SDL_Texture& Upload(const Texture& texture, const std::uint8_t* pixels);
+    void Upload(const Texture& texture, const std::uint8_t* pixels);
     void UploadRows(const Texture& texture, std::span<const Texture::Rows> changes);
-    void AddHalfSizeLevel(SDL_Texture& texture);
+    /// Outlines break up in a sprite drawn at less than half its size, as a dish is in an order bubble. SDL has no
+    /// mipmaps, but lets us add one where it draws with OpenGL; elsewhere this does nothing and answers false.
+    bool UploadWithHalfSize(const Texture& page, const std::uint8_t* pixels);
 
     // What a renderer without a window draws on. They must outlive `renderer`.
     std::optional<SdlSubsystem> video;

@@ -1,0 +1,62 @@
+#include "engine/draw/renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/texture.hpp"
+
+namespace engine {
+namespace {
+
+using Pixel = std::array<std::uint8_t, 4>;
+constexpr Pixel white{255, 255, 255, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+
+void Fill(Texture& texture, Pixel pixel) {
+    texture.width = texture.height = 1;
+    texture.pixels.assign(pixel.begin(), pixel.end());
+    ++texture.revision;
+}
+
+/// Draws a frame whose top half is `top` and whose bottom half is plain white, and answers with its two corners.
+std::pair<Pixel, Pixel> DrawHalves(Renderer& renderer, const Texture* top, glm::ivec2 size = {16, 16}) {
+    DrawList list;
+    list.Reset(size);
+    for (const Texture* texture : {static_cast<const Texture*>(nullptr), top}) {
+        const Rect area{Vec2(0), Vec2(size.x, texture ? size.y / 2 : size.y)};
+        std::vector<Vertex> quad;
+        for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+            quad.push_back({area.At(corner), white, corner});
+        list.Add(texture, quad, area);
+    }
+    renderer.Draw(list, size);
+
+    const std::vector<std::uint8_t> pixels = renderer.ReadPixels();
+    std::pair<Pixel, Pixel> corners;
+    std::copy_n(pixels.begin(), 4, corners.first.begin());
+    std::copy_n(pixels.end() - 4, 4, corners.second.begin());
+    return corners;
+}
+
+TEST(Renderer, FollowsATexturesRevisionAndTheFramesSize) {
+    Renderer renderer;
+    Texture texture;
+    Fill(texture, red);
+    EXPECT_EQ(DrawHalves(renderer, &texture), std::pair(red, white));
+    Fill(texture, blue);
+    EXPECT_EQ(DrawHalves(renderer, &texture, {300, 200}), std::pair(blue, white));
+}
+
+TEST(Renderer, ReleasesWhatTheLastFrameDidNotUseAndUploadsItAgainWhenNeeded) {
+    Renderer renderer;
+    Texture first, second;
+    Fill(first, red);
+    Fill(second, blue);
+    DrawHalves(renderer, &first);
+    DrawHalves(renderer, &second);
+    EXPECT_EQ(renderer.TextureCount(), 2u);
+    renderer.ReleaseUnused();
+    EXPECT_EQ(renderer.TextureCount(), 1u);
+    EXPECT_EQ(DrawHalves(renderer, &first).first, red);
+}
+
+}  // namespace
+}  // namespace engine
