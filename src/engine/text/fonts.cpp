@@ -23,6 +23,8 @@ constexpr std::array fontFiles{"Lemonada-Bold.otf", "NotoSansArabic-Bold.ttf", "
 /// Text is shaped and its outlines are loaded at one large size, unhinted, and scaled from there.
 constexpr int masterSize = 1024;
 constexpr float unitsPerEm = masterSize * 64.0f;
+/// Arabic letters are small for their em; enlarged, they weigh as much as the Latin ones of the same size.
+constexpr int arabicMasterSize = 1150;
 constexpr int loadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
 constexpr char32_t leftToRightOverride = 0x202D;
@@ -72,7 +74,7 @@ Fonts::Fonts(const std::filesystem::path& folder) : library(std::make_unique<Lib
         const std::string file = (folder / fontFiles[i]).string();
         if (FT_New_Face(library->freeType, file.c_str(), 0, &library->faces[i]) != 0)
             throw std::runtime_error(fmt::format("cannot open the font {}", file));
-        FT_Set_Pixel_Sizes(library->faces[i], 0, masterSize);
+        FT_Set_Pixel_Sizes(library->faces[i], 0, Typeface(i) == Typeface::Arabic ? arabicMasterSize : masterSize);
     }
 }
 
@@ -91,6 +93,8 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line, Direction direct
     raqm_set_par_direction(shaper.get(), direction == Direction::RightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
     raqm_set_freetype_load_flags(shaper.get(), loadFlags);
     raqm_set_freetype_face(shaper.get(), library->Face(preferred));
+    // Digits of one width keep a counting number still, and the dots that are zeros apart. Prose looks better without.
+    if (direction == Direction::AsWritten) raqm_add_font_feature(shaper.get(), "tnum", -1);
 
     // Marks and joiners stay in their letter's face, or they would cut its word in two.
     const std::vector<bool> graphemeStarts = GraphemeStarts(line);

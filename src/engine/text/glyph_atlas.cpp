@@ -62,8 +62,11 @@ void GlyphAtlas::TurnPage() {
     if (!page) page = std::make_unique<Texture>();
     page->width = page->height = side;
     // White throughout, so that a vertex colour tints it and no dark fringe is filtered in.
-    page->pixels.assign(4 * std::size_t(side * side), 255);
-    for (std::size_t alpha = 3; alpha < page->pixels.size(); alpha += 4) page->pixels[alpha] = 0;
+    std::vector<std::uint8_t> clearRow(4 * std::size_t(side), 255);
+    for (std::size_t alpha = 3; alpha < clearRow.size(); alpha += 4) clearRow[alpha] = 0;
+    page->pixels.clear();
+    page->pixels.reserve(clearRow.size() * side);
+    for (int y = 0; y < side; ++y) page->pixels.insert(page->pixels.end(), clearRow.begin(), clearRow.end());
     ++page->revision;
     page->changedRows.clear();
 

@@ -13,7 +13,7 @@ struct LineMetrics {
     float baseline, pitch;
 };
 constexpr LineMetrics latinMetrics{0.84f, 1.3f};
-constexpr LineMetrics arabicMetrics{0.76f, 1.45f};
+constexpr LineMetrics arabicMetrics{0.79f, 1.5f};
 
 constexpr float shrinkStep = 0.96f;
 constexpr float tolerance = 0.01f;  // canvas units
