@@ -1,0 +1,191 @@
+#include "engine/data/content.hpp"
+#include "engine/data/curve.hpp"
+#include "engine/data/json.hpp"
+#include "engine/ui/button.hpp"
+#include "probe.hpp"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Heat { off = -1, low, high };
+
+struct Portion {
+    int count = 1;
+    float weight = 0.1f;
+    void Describe(Schema& schema) {
+        schema.Field("count", count);
+        schema.Field("weight", weight);
+    }
+    bool operator==(const Portion&) const = default;
+};
+
+struct Menu {
+    std::string title = "Lunch";
+    Heat heat = Heat::low;
+    Portion side;
+    std::vector<Portion> mains{{}, {}, {}};
+    void Describe(Schema& schema) {
+        schema.Field("title", title);
+        schema.Field("heat", heat);
+        schema.Field("side", side);
+        schema.Field("mains", mains);
+    }
+};
+
+struct Edible {
+    virtual ~Edible() = default;
+};
+
+}  // namespace
+
+struct TestRecipe : DataAsset, Edible {
+    void Describe(Schema& schema) override {
+        schema.Field("menu", menu);
+        schema.Field("next", next);
+        schema.Action("Cook", &TestRecipe::Cook);
+    }
+    void OnCreate() override { nextTitle = next ? next->menu.title : ""; }
+    void Cook(int times) { cooked += times; }
+
+    Menu menu;
+    Asset<TestRecipe> next;
+    std::string nextTitle;
+    int cooked = 0;
+};
+
+struct TestCook : Component {
+    void Describe(Schema& schema) override {
+        schema.Required("dish", dish);
+        schema.Field("plate", plate);
+        schema.Field("onServed", onServed);
+    }
+
+    Ref<Edible> dish;
+    Template<Probe> plate;
+    ActionList<int> onServed;
+};
+
+namespace {
+
+const Registration<TestRecipe, TestCook> registration;
+
+using Data = SceneTest;
+
+TEST_F(Data, TemplatesNestAndTakeParametersOverridesAndChildren) {
+    Content::AddFile("templates/test", R"yaml(
+lamp: {params: {note: plain, at: ~}, at: $at, scale: 2, Probe: {friend: ., onCreate: "Note(${note})"}}
+room:
+  params: {note: ~}
+  children:
+    - {name: Lamp, template: lamp, with: {note: $note, at: [5, 6]}, Probe: {friend: Guest1}}
+    - {name: Floor, slot: true})yaml");
+    LoadScene(R"(
+- name: Room
+  template: test/room
+  with: {note: bright}
+  overrides: {Lamp: {scale: 3, Probe: {onActivate: Note(on)}}}
+  children: [{repeat: 2, name: "Guest${index}", template: test/lamp, remove: Probe, Probe: {enabled: false}}])");
+
+    EXPECT_THAT(ProbeLog::Take(), ElementsAre("Lamp.create", "Lamp.bright", "Lamp.activate", "Lamp.on", "Guest0.create",
+                                              "Guest1.create", "Lamp.first"));
+    EXPECT_EQ(Named("Lamp").Position(), Vec2(5, 6));
+    EXPECT_EQ(Named("Lamp").Scale(), Vec2(3));
+    EXPECT_EQ(Named<Probe>("Lamp").other->Owner().Path(), "Room/Floor/Guest1");
+}
+
+TEST_F(Data, AssetsAreSharedMayFormCyclesAndAreFoundByInterface) {
+    Content::AddFile("assets/test", R"(
+soup: {TestRecipe: {next: stew, menu: {heat: off, mains: [[2, 0.5], 7]}}}
+stew: {TestRecipe: {next: soup, menu: {title: Dinner}}})");
+    LoadScene("- {name: Cook, TestCook: {dish: test/soup, onServed: [test/soup.Cook, test/stew.Cook(5)]}}");
+
+    auto& soup = Assets::Load<TestRecipe>("test/soup");
+    EXPECT_EQ(Named<TestCook>("Cook").dish.Get(), &soup);
+    EXPECT_EQ(soup.Name(), "soup");
+    EXPECT_EQ(soup.menu.heat, Heat::off);
+    EXPECT_THAT(soup.menu.mains, ElementsAre(Portion{2, 0.5f}, Portion{7, 0.1f}));
+    EXPECT_EQ(soup.nextTitle + soup.next->nextTitle, "DinnerLunch");
+
+    Named<TestCook>("Cook").onServed.Invoke(3);
+    EXPECT_EQ(soup.cooked, 3);
+    EXPECT_EQ(soup.next->cooked, 5);
+}
+
+TEST_F(Data, ACopyPointsAtItsOwnPartsAndAtTheSameOutsiders) {
+    LoadScene(R"(
+- {name: Outside, Probe: }
+- name: Original
+  active: false
+  Probe: {friend: Inner, onActivate: Inner.Note(hello)}
+  children: [{name: Inner, Probe: Outside}])");
+    Probe& copy = Instantiate(Named<Probe>("Original"));
+    copy.Owner().Child(0).SetName("CopiedInner");
+    EXPECT_EQ(&copy.other->Owner(), &copy.Owner().Child(0));
+    EXPECT_EQ(copy.other->other, &Named<Probe>("Outside"));
+
+    copy.Owner().SetActive(true);
+    EXPECT_THAT(ProbeLog::Take(), testing::Contains("CopiedInner.hello"));
+}
+
+TEST_F(Data, BrokenContentNamesFileLineAndWhatWasExpected) {
+    Content::AddFile("assets/test", "soup: TestRecipe\nhot: {TestRecipe: {menu: {heat: scalding}}}");
+    Content::AddFile("templates/test", "loop: {children: [{template: loop}]}");
+    const std::pair<std::string, std::string> cases[] = {
+        {"{Prob: }", "scenes/test.yaml:2: unknown type 'Prob'"},
+        {"{Probe: {fiend: A}}", "scenes/test.yaml:2: unknown field 'fiend'"},
+        {"{at: [1, up]}", "scenes/test.yaml:2: expected a number, found 'up'"},
+        {"{Probe: Nobody}", "scenes/test.yaml:2: no object 'Nobody'"},
+        {"{Probe: A}", "scenes/test.yaml:2: expected a Probe"},
+        {"{Probe: {onFrame: A.Dance}}", "scenes/test.yaml:2: unknown action 'A.Dance'"},
+        {"{Probe: {onFrame: A.SetActive}}", "scenes/test.yaml:2: 'SetActive' needs an argument"},
+        {"{TestCook: }", "scenes/test.yaml:2: 'dish' is required"},
+        {"{TestCook: test/nothing}", "scenes/test.yaml:2: unknown asset 'test/nothing'"},
+        {"{TestCook: test/hot}", "assets/test.yaml:2: expected one of off, low, high, found 'scalding'"},
+        {"{Image: ui/nothing}", "scenes/test.yaml:2: "},
+        {"{Text: UI/NoSuchTerm}", "scenes/test.yaml:2: "},
+        {"{AudioSource: ui/nothing}", "scenes/test.yaml:2: "},
+        {"{template: test/loop}", "templates/test.yaml:1: a template contains itself"},
+        {"{template: test/loop, with: {size: 1}}", "scenes/test.yaml:2: the template has no parameter 'size'"},
+        {"{name: A, name: B}", "scenes/test.yaml:2: 'name' is given twice"},
+        {"{name: ]", "scenes/test.yaml:2: "},
+    };
+    for (auto& [object, expected] : cases)
+        EXPECT_THAT([&] { LoadScene("- {name: A}\n- " + object); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(expected)))
+            << object;
+}
+
+TEST(Json, MergesRecordsReplacesListsAndKeepsWhatIsUnsaid) {
+    const Menu merged =
+        MergeJson(Menu{.side = {4, 2}},
+                  R"({"title": null, "heat": 1, "side": {"count": "9"}, "mains": [{"count": 2}], "new": 1})");
+    EXPECT_EQ(ToJson(merged),
+              R"({"title":"Lunch","heat":1,"side":{"count":9,"weight":2.0},"mains":[{"count":2,"weight":0.1}]})");
+}
+
+TEST(Json, RefusesWhatDoesNotFit) {
+    const std::string cases[] = {"",
+                                 "null",
+                                 "[]",
+                                 R"({"mains": 3})",
+                                 R"({"side": {"count": "many"}})",
+                                 R"({"side": {"count": 3000000000}})",
+                                 R"({"side": {"weight": 1e39}})",
+                                 "{\"x\":" + std::string(100'000, '[')};
+    for (auto& text : cases) EXPECT_THROW(FromJson<Menu>(text), JsonError) << text.substr(0, 40);
+}
+
+TEST(Curves, PassThroughTheirKeysAndHoldBeyondThem) {
+    Curve curve;
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 0.15625f);
+    curve.Read(*Node::Parse("ease_in", "curve"));
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.25f);
+    curve.Read(*Node::Parse("[[1, 4], [2, 8], [4, 0]]", "curve"));
+    for (auto [time, value] : {std::pair{0.f, 4.f}, {2, 8}, {3, 4}, {9, 0}})
+        EXPECT_FLOAT_EQ(curve.Evaluate(time), value);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "engine/core/screen.hpp"
+#include "engine/draw/draw_list.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/input.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "probe.hpp"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Interface : public SceneTest {
+protected:
+    static std::string HitAt(Vec2 point) {
+        const Object* hit = HitTest(point);
+        return hit ? hit->Name() : "";
+    }
+
+    /// In canvas units squared.
+    float PaintedArea() {
+        Application::Current().Draw(list);
+        float area = 0;
+        for (auto& batch : list.Batches())
+            for (std::size_t i = 0; i < batch.indices.size(); i += 3) {
+                const auto corner = [&](int index) { return batch.vertices[batch.indices[i + index]].position; };
+                area += std::abs(Matrix{corner(1) - corner(0), corner(2) - corner(0)}.Determinant()) / 2;
+            }
+        return area / (Screen::PixelsPerUnit() * Screen::PixelsPerUnit());
+    }
+
+    DrawList list;
+};
+
+TEST_F(Interface, AnchorsFollowTheShapeOfTheWindow) {
+    LoadScene(R"(
+- name: Safe
+  anchor: fill
+  SafeArea:
+  children:
+    - {name: Corner, anchor: top_right, pivot: [1, 1], at: [-10, -20], size: [100, 50]}
+    - {name: Bar, anchor: fill_bottom, pivot: [0.5, 0], size: [0, 80], margin: [30, 0, 10, 0]})");
+    struct {
+        glm::ivec2 window;
+        Vec2 half;
+    } cases[] = {{{960, 540}, {960, 540}}, {{960, 720}, {960, 720}}, {{1260, 540}, {1260, 540}}};
+    for (auto [window, half] : cases) {
+        Application::Current().Resize(window);
+        EXPECT_EQ(Named("Corner").WorldArea().max, half - Vec2(10, 20));
+        EXPECT_EQ(Named("Bar").WorldArea(), (Rect{{30 - half.x, -half.y}, {half.x - 10, 80 - half.y}}));
+    }
+    Screen::SetUnsafePixels({.right = 50});
+    game.Step();
+    EXPECT_NEAR(Named("Corner").WorldArea().max.x, 1260 - 100 - 10, 0.01);
+}
+
+TEST_F(Interface, TapsGoToWhatIsOnTopUnmaskedAndOpaque) {
+    LoadScene(R"(
+- {name: Lifted, order: 5, at: [300, 0], size: 100, Button: }
+- {name: Floor, anchor: fill, Button: }
+- {name: Window, size: 200, mask: true, children: [{name: Wide, size: [800, 100], Button: }]}
+- {name: Ghost, size: 200, tappable: false, Button: }
+- {name: Disc, at: [0, 400], size: 200, Image: {sprite: ui/disc, blocksTaps: true, tapAlphaThreshold: 0.5}}
+- name: Veil
+  at: [-600, 0]
+  size: 400
+  CutOut: {blocksTaps: true}
+  children: [{size: 100, Hole: }])");
+    const std::pair<Vec2, std::string> cases[] = {{{300, 0}, "Lifted"}, {{0, 0}, "Wide"},     {{150, 0}, "Floor"},
+                                                  {{0, 400}, "Disc"},   {{92, 492}, "Floor"}, {{-600, 0}, "Floor"},
+                                                  {{-645, 45}, "Veil"}};
+    for (auto& [point, expected] : cases) EXPECT_EQ(HitAt(point), expected) << point.x << ", " << point.y;
+}
+
+TEST_F(Interface, AListScrollsCoastsAndStopsWithoutClickingItsRows) {
+    LoadScene(R"(
+- name: List
+  size: [400, 300]
+  mask: true
+  ScrollView: Rows
+  children:
+    - name: Rows
+      anchor: fill_top
+      pivot: [0.5, 1]
+      Column: {spacing: 10, fitHeight: true}
+      children: [{repeat: 10, name: "Row${index}", size: [400, 100], Probe: , Button: Note(click)}])");
+    auto& view = Named<ScrollView>("List");
+    EXPECT_EQ(Named("Rows").Size().y, 1090);
+    ProbeLog::Take();
+
+    game.Drag(Screen::ToPixels({0, -100}), Screen::ToPixels({0, 100}));
+    const float dragged = Named("Rows").Position().y;
+    EXPECT_NEAR(dragged, 200, 10);
+    game.Wait(1);
+    EXPECT_GT(Named("Rows").Position().y, dragged);
+    EXPECT_THAT(ProbeLog::Take(), IsEmpty());
+
+    Input::Wheel(-20);
+    game.Wait(1);
+    EXPECT_NEAR(view.NormalizedPosition().y, 0, 1e-4);
+    EXPECT_FALSE(game.CanTap("Row0"));
+    game.Tap("Row9");
+    EXPECT_THAT(ProbeLog::Take(), ElementsAre("Row9.click"));
+
+    view.SetVertical(false);
+    game.Drag(Screen::ToPixels({0, 100}), Screen::ToPixels({0, -100}));
+    EXPECT_NEAR(view.NormalizedPosition().y, 0, 1e-4);
+}
+
+TEST_F(Interface, AButtonActsOnlyWhenReleasedOnItselfAndInteractable) {
+    LoadScene("[{name: Light, active: false}, {name: Switch, size: 100, Toggle: Light.SetActive}]");
+    Input::Press(Screen::ToPixels({0, 0}));
+    game.Step(5);
+    EXPECT_LT(Named("Switch").Scale().x, 1);
+    Input::Release(Screen::ToPixels({300, 0}));
+    game.Wait(0.5f);
+    EXPECT_EQ(Named("Switch").Scale().x, 1);
+    EXPECT_FALSE(Named("Light").IsActive());
+
+    game.Tap("Switch");
+    EXPECT_TRUE(Named("Light").IsActive());
+    Named<Toggle>("Switch").SetInteractable(false);
+    game.TapAt(Screen::ToPixels({0, 0}));
+    EXPECT_TRUE(Named("Light").IsActive());
+}
+
+TEST_F(Interface, GridsWrapAndCloseTheGapsOfHiddenChildren) {
+    LoadScene(R"(
+- name: Grid
+  size: [210, 400]
+  Grid: {columns: 2, spacing: 10, align: [0, 1]}
+  children: [{repeat: 3, name: "Cell${index}", size: 100}])");
+    EXPECT_EQ(Named("Cell2").WorldPosition(), Vec2(-55, 40));
+    Named("Cell0").SetActive(false);
+    game.Step();
+    EXPECT_EQ(Named("Cell2").WorldPosition(), Vec2(55, 150));
+}
+
+TEST_F(Interface, PaintsOnlyWhatFillsMasksAndHolesLeave) {
+    const std::pair<std::string, float> cases[] = {
+        {"{size: 100, Image: {sprite: ui/solid, fit: stretch, fill: left, fillAmount: 0.3}}", 3000},
+        {"{size: 100, Image: {sprite: ui/solid, fit: stretch, fill: clockwise, fillAmount: 0.375}}", 3750},
+        {"{size: [600, 400], Image: ui/panel}", 240'000},
+        {"{size: [333, 77], Image: {sprite: ui/disc, fit: tile}}", 333 * 77},
+        {"{size: 100, mask: true, children: [{size: 900, rotation: 30, Fill: }]}", 10'000},
+        {"{size: 400, CutOut: , children: [{size: 200, Hole: }, {size: 100, Hole: }]}", 160'000 - 31'416},
+        {"{at: [5000, 0], size: 100, Fill: }", 0},
+        {"{alpha: 0, children: [{size: 100, Fill: }]}", 0},
+    };
+    for (auto& [object, area] : cases) {
+        LoadScene("- " + object);
+        EXPECT_NEAR(PaintedArea(), area, area / 500) << object;
+    }
+}
+
+TEST_F(Interface, BatchesAcrossTexturesUnlessThingsOverlap) {
+    const std::string card = "{size: 200, Image: ui/panel, children: [{size: 50, Fill: }]}";
+    LoadScene("- {size: 1500, Row: 50, children: [" + card + ", " + card + ", " + card + "]}");
+    PaintedArea();
+    EXPECT_EQ(list.Batches().size(), 2u);
+    LoadScene("[" + card + ", " + card + "]");
+    PaintedArea();
+    EXPECT_EQ(list.Batches().size(), 4u);
+}
+
+}  // namespace
