@@ -37,6 +37,12 @@ bool IsArabicScript(char32_t character) {
            (character >= 0xFE70 && character <= 0xFEFC);
 }
 
+/// In ems, on each side. The Arabic typeface sets its digits so close that, outlined, the dots of "500" run together.
+float ExtraRoom(char32_t character) {
+    const bool isDigit = (character >= 0x0660 && character <= 0x0669) || (character >= 0x06F0 && character <= 0x06F9);
+    return isDigit ? 0.035f : 0;
+}
+
 /// Replaces a glyph through a FreeType call that leaves the original alone.
 template <class Glyph, class Conversion>
 bool Convert(Glyph& glyph, Conversion conversion) {
@@ -93,8 +99,6 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line, Direction direct
     raqm_set_par_direction(shaper.get(), direction == Direction::RightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
     raqm_set_freetype_load_flags(shaper.get(), loadFlags);
     raqm_set_freetype_face(shaper.get(), library->Face(preferred));
-    // Digits of one width keep a counting number still, and the dots that are zeros apart. Prose looks better without.
-    if (direction == Direction::AsWritten) raqm_add_font_feature(shaper.get(), "tnum", -1);
 
     // Marks and joiners stay in their letter's face, or they would cut its word in two.
     const std::vector<bool> graphemeStarts = GraphemeStarts(line);
@@ -113,11 +117,12 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line, Direction direct
     for (size_t i = 0; i < count; ++i) {
         const raqm_glyph_t& glyph = glyphs[i];
         if (glyph.cluster < prefix && glyph.x_advance == 0) continue;
-        const float advance = static_cast<float>(glyph.x_advance) / unitsPerEm;
+        const float room = ExtraRoom(text[glyph.cluster]);
+        const float advance = static_cast<float>(glyph.x_advance) / unitsPerEm + 2 * room;
         shaped.push_back({.typeface = library->TypefaceOf(glyph.ftface),
                           .index = glyph.index,
                           .character = static_cast<int>(std::max<size_t>(glyph.cluster, prefix) - prefix),
-                          .x = pen + static_cast<float>(glyph.x_offset) / unitsPerEm,
+                          .x = pen + room + static_cast<float>(glyph.x_offset) / unitsPerEm,
                           .y = static_cast<float>(glyph.y_offset) / unitsPerEm,
                           .advance = advance});
         pen += advance;
