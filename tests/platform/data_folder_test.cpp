@@ -70,7 +70,7 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsPlayedThrough) {
 }
 
 TEST_F(DataFolderTest, ASecondCopyHandsOverItsLink) {
-    auto options = DesktopOptions::Simulated(folder.Path() / std::string(150, 'x'));  // too long for a socket's name
+    auto options = DesktopOptions::Simulated(folder.Path());
     options.openingLink = "kitchora://first";
     Boot(options);
     EXPECT_EQ(Links().Current(), "kitchora://first");

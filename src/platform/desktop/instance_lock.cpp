@@ -4,17 +4,18 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace platform {
 namespace {
 
-constexpr const char* inboxName = "links.socket";
 constexpr std::size_t maxLinkSize = 4096;
 
 FileDescriptor OpenFolder(const std::filesystem::path& folder) {
@@ -25,13 +26,24 @@ FileDescriptor NewSocket() {
     return FileDescriptor(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
 }
 
-/// Calls bind() or connect() for the inbox. Its address goes through the open folder, because the folder's
-/// own path may be longer than a socket's address can be.
+/// Calls bind() or connect() for the folder's inbox. Its address is abstract, so that it leaves no file behind
+/// and works for a read-only folder, and is made of the folder's identity, whichever path led there.
 bool AttachToInbox(decltype(&connect) attach, const FileDescriptor& socket, const FileDescriptor& folder) {
+    struct stat identity{};
+    if (fstat(folder.Number(), &identity) != 0) return false;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    fmt::format_to(address.sun_path, "/proc/self/fd/{}/{}", folder.Number(), inboxName);
+    fmt::format_to(address.sun_path + 1, "kitchora/{}/{}", identity.st_dev, identity.st_ino);
     return attach(socket.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+/// Anyone on the machine can write to an abstract address.
+bool IsFromThisUser(msghdr& message) {
+    const cmsghdr* header = CMSG_FIRSTHDR(&message);
+    if (!header || header->cmsg_type != SCM_CREDENTIALS) return false;
+    ucred sender{};
+    std::memcpy(&sender, CMSG_DATA(header), sizeof sender);
+    return sender.uid == getuid();
 }
 
 }  // namespace
@@ -45,8 +57,10 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& p
     if (!lock.folder.IsOpen()) return lock;
     if (flock(lock.folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return {};
 
-    unlinkat(lock.folder.Number(), inboxName, 0);  // left by the run before
-    if (FileDescriptor inbox = NewSocket(); AttachToInbox(bind, inbox, lock.folder)) lock.inbox = std::move(inbox);
+    FileDescriptor inbox = NewSocket();
+    const int on = 1;
+    setsockopt(inbox.Number(), SOL_SOCKET, SO_PASSCRED, &on, sizeof on);
+    if (AttachToInbox(bind, inbox, lock.folder)) lock.inbox = std::move(inbox);
     return lock;
 }
 
@@ -66,8 +80,11 @@ bool InstanceLock::HandOver(const std::filesystem::path& path, const std::string
 std::optional<std::string> InstanceLock::ReceiveLink() {
     if (!inbox.IsOpen()) return {};
     std::array<char, maxLinkSize> buffer;
-    const ssize_t size = recv(inbox.Number(), buffer.data(), buffer.size(), 0);
-    if (size < 0) return {};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(ucred))> control;
+    iovec text{buffer.data(), buffer.size()};
+    msghdr message{.msg_iov = &text, .msg_iovlen = 1, .msg_control = control.data(), .msg_controllen = control.size()};
+    const ssize_t size = recvmsg(inbox.Number(), &message, 0);
+    if (size < 0 || !IsFromThisUser(message)) return {};
     return std::string(buffer.data(), static_cast<std::size_t>(size));
 }
 
