@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/data/curve.hpp"
+#include "engine/engine.hpp"
+
+namespace engine {
+class CurvedPath;
+}
+class ConveyerBeltItem;
+class GameEvent;
+class PooledComponent;
+
+/// Sends the unlocked kinds of item along a path, in turn and evenly spaced, over lines that move with them.
+class ConveyerBelt : public engine::Component {
+public:
+    template <class T>
+    struct Rider {
+        engine::Ref<T> copy;
+        float distance = 0;  // along the path
+    };
+
+    void Describe(engine::Schema& schema) override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    bool IsRunning() const { return isRunning; }
+    void SetRunning(bool running) { isRunning = running; }
+    const std::vector<engine::Template<ConveyerBeltItem>>& ItemKinds() const { return itemDatas; }
+    /// The oldest first.
+    const std::vector<Rider<ConveyerBeltItem>>& Items() const { return items; }
+
+private:
+    bool Moves() const { return isRunning && moveSpeed > 0; }
+    float SpawnInterval() const { return spawnIntervalPerItem / float(spawnableItemDatas.size()); }
+    void Prefill();
+    void SpawnItem(float distance);
+    void SpawnLine(float distance);
+    void MoveItems(float step);
+    void MoveLines(float step);
+
+    engine::Ref<engine::CurvedPath> pathHolder;
+    bool isRunning = true;
+    /// Whether items are already on their way when the level begins.
+    bool startsFull = false;
+
+    std::vector<engine::Template<ConveyerBeltItem>> itemDatas;
+    engine::Ref<engine::Object> itemParent;
+    float idealItemDistance = 100;
+    /// Seconds between two items of the same kind.
+    float spawnIntervalPerItem = 4;
+    /// Raised as an item passes this fraction of the path.
+    float availabilityThreshold = 0;
+    engine::Asset<GameEvent> itemAvailableEvent;
+
+    engine::Template<PooledComponent> lineTemplate;
+    engine::Ref<engine::Object> lineParent;
+    float idealLineDistance = 100;
+
+    /// By fraction of the path. Unsaid, things keep their size, and lines lie square across the belt.
+    std::optional<engine::Curve> itemScaleCurve, lineScaleCurve, lineRotationCurve;
+
+    std::vector<engine::Template<ConveyerBeltItem>> spawnableItemDatas;
+    std::vector<Rider<ConveyerBeltItem>> items;
+    std::vector<Rider<PooledComponent>> lines;
+    std::size_t currentSpawnableItemDataIndex = 0;
+    float moveSpeed = 0, spawnTimer = 0, sinceLastLine = 0;
+};
