@@ -9,7 +9,7 @@ class LocalNotification_RemoteConfigData;
 class NoticeTextManager;
 struct NotifInfoClass;
 namespace Monetization::Shopping {
-struct Product;
+class Product;
 }
 
 /// What the economy needs of the real-money store, which lives in a higher layer.
