@@ -13,6 +13,8 @@ public:
 
 private:
     engine::Asset<GameEvent> onBackButtonClicked;
+    /// The key is ignored while any of these says so.
+    std::vector<engine::Ref<BackKeyBlocker>> blockers;
 };
 
 /// Answers its event by closing the window opened last or, with none open, by asking whether to leave the game.

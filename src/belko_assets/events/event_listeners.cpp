@@ -1,0 +1,7 @@
+#include "belko_assets/events/event_listeners.hpp"
+
+namespace {
+const engine::Registration<GameEventListener, ScriptableEventListener, CreationEvent, ActivationListener,
+                           ActivationStateListener, FirstFrameEvent, DeactivationEvent>
+    registration;
+}

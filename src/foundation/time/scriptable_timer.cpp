@@ -1,0 +1,53 @@
+#include "foundation/time/scriptable_timer.hpp"
+
+#include "belko_assets/logging/type_based_logger.hpp"
+#include "belko_assets/storage/prefs.hpp"
+
+using engine::DateTime;
+
+namespace {
+const engine::Registration<ScriptableTimer> registration;
+}
+
+void ScriptableTimer::Describe(engine::Schema& schema) {
+    schema.Required("key", key);
+    schema.Field("duration", duration);
+}
+
+bool ScriptableTimer::IsStarted() const {
+    return PrefDate(PreferenceKey()).Exists();
+}
+
+DateTime ScriptableTimer::StartTime() const {
+    if (!IsStarted()) return DateTime::Now();
+    if (!cachedStartTime) cachedStartTime = PrefDate(PreferenceKey(), DateTime::Now()).Get();
+    return *cachedStartTime;
+}
+
+DateTime ScriptableTimer::FinishTime() const {
+    return IsStarted() ? StartTime().AddSeconds(duration) : DateTime::Now();
+}
+
+void ScriptableTimer::SetStartTime(DateTime value) {
+    cachedStartTime = value;
+    PrefDate(PreferenceKey()).Set(value);
+}
+
+float ScriptableTimer::Elapsed() const {
+    return IsStarted() ? float((DateTime::Now() - StartTime()).TotalSeconds()) : 0;
+}
+
+void ScriptableTimer::StartTimer(DateTime customStartTime, bool force) {
+    if (force || !IsStarted()) SetStartTime(customStartTime);
+}
+
+void ScriptableTimer::SubtractTime(float seconds) {
+    if (IsStarted()) SetStartTime(StartTime().AddSeconds(-seconds));
+}
+
+void ScriptableTimer::Clear() {
+    PrefDate(PreferenceKey()).Delete();
+    cachedStartTime.reset();
+    cleared.Raise();
+    BelkoAssets::Utilities::TypeBasedLogger::Log<ScriptableTimer>("Timer cleared");
+}
