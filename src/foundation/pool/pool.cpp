@@ -69,12 +69,12 @@ void Pool::MakeDisabledObjectsChildren() {
 }
 
 void Pool::ReportLostCopies() {
-    if (!reportError || !METRICA_ACTIVE) return;
+    if (!reportError || !platform::Analytics().IsStarted(platform::OnlineService::Metrics)) return;
     reportError = false;
     nlohmann::ordered_json report{{"Scene", engine::Scenes::Current().Name()}, {"PoolName", Owner().Name()}, {"isDisabledObjectsNull", false}};
     for (std::size_t i = 0; i < disabledObjects.size(); ++i) {
         report[fmt::format("isPooledObject[{}]Null", i)] = !disabledObjects[i];
         if (disabledObjects[i]) report[fmt::format("isPooledObject[{}]OwnerNull", i)] = false;
     }
-    METRICA_SEND("PoolNullReferenceException", report.dump(2));
+    platform::Analytics().Report(platform::OnlineService::Metrics, "event", "PoolNullReferenceException", {{"parameters", report.dump(2)}});
 }
