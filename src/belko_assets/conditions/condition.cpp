@@ -6,7 +6,7 @@ namespace BelkoAssets::ConditionSystem {
 namespace {
 const engine::Registration<ConditionListener> registration;
 constexpr void (ConditionListener::*check)() = &ConditionListener::Check;
-}
+}  // namespace
 
 bool Condition::ConditionsMet(const List& conditions) {
     return std::ranges::all_of(conditions, [](const auto& condition) { return condition->ConditionMet(); });

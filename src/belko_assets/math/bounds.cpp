@@ -6,7 +6,7 @@ namespace BelkoAssets::Utilities {
 namespace {
 const engine::Registration<Bounds> registration;
 constexpr int triesForAFreeSpot = 50;
-}
+}  // namespace
 
 void Bounds::Describe(engine::Schema& schema) {
     schema.Required("minPos", minPos);
@@ -19,7 +19,8 @@ Bounds::Spot Bounds::GetRandomPos(engine::Vec2 obstacleSearchOffset, float obsta
     Spot spot{};
     for (int i = 0; i < triesForAFreeSpot && !spot.isFree; ++i) {
         spot.position = area.At({engine::Random::Value(), engine::Random::Value()});
-        spot.isFree = !engine::Collider::AnyOverlaps(spot.position + obstacleSearchOffset, obstacleSearchRadius, obstacleLayerMask);
+        spot.isFree = !engine::Collider::AnyOverlaps(spot.position + obstacleSearchOffset, obstacleSearchRadius,
+                                                     obstacleLayerMask);
     }
     return spot;
 }

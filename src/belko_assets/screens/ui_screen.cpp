@@ -8,7 +8,7 @@ namespace BelkoAssets::UiScreenSystem {
 namespace {
 const engine::Registration<UiScreen, UiScreenImpl> registration;
 constexpr std::string_view hideTrigger = "Hide";
-}
+}  // namespace
 
 void UiScreen::Describe(engine::Schema& schema) {
     schema.Required("content", content);

@@ -49,16 +49,36 @@ void AudioManager::OnBeforeSceneLoad() {
     engine::Button::AnyClicked().Add(&PlayClick);
 }
 
-bool AudioManager::IsMusicOn() { return Statics().music.isOn; }
-bool AudioManager::IsSoundOn() { return Statics().sfx.isOn; }
-void AudioManager::SetMusicOn(bool on) { Statics().music.Set(on); }
-void AudioManager::SetSoundOn(bool on) { Statics().sfx.Set(on); }
-engine::Signal<>& AudioManager::MusicTurnedOn() { return Statics().music.turnedOn; }
-engine::Signal<>& AudioManager::MusicTurnedOff() { return Statics().music.turnedOff; }
-engine::Signal<bool>& AudioManager::MusicToggled() { return Statics().music.toggled; }
-engine::Signal<>& AudioManager::SfxTurnedOn() { return Statics().sfx.turnedOn; }
-engine::Signal<>& AudioManager::SfxTurnedOff() { return Statics().sfx.turnedOff; }
-engine::Signal<bool>& AudioManager::SfxToggled() { return Statics().sfx.toggled; }
+bool AudioManager::IsMusicOn() {
+    return Statics().music.isOn;
+}
+bool AudioManager::IsSoundOn() {
+    return Statics().sfx.isOn;
+}
+void AudioManager::SetMusicOn(bool on) {
+    Statics().music.Set(on);
+}
+void AudioManager::SetSoundOn(bool on) {
+    Statics().sfx.Set(on);
+}
+engine::Signal<>& AudioManager::MusicTurnedOn() {
+    return Statics().music.turnedOn;
+}
+engine::Signal<>& AudioManager::MusicTurnedOff() {
+    return Statics().music.turnedOff;
+}
+engine::Signal<bool>& AudioManager::MusicToggled() {
+    return Statics().music.toggled;
+}
+engine::Signal<>& AudioManager::SfxTurnedOn() {
+    return Statics().sfx.turnedOn;
+}
+engine::Signal<>& AudioManager::SfxTurnedOff() {
+    return Statics().sfx.turnedOff;
+}
+engine::Signal<bool>& AudioManager::SfxToggled() {
+    return Statics().sfx.toggled;
+}
 
 engine::AudioSource* AudioManager::FindSource(std::string_view groupName) {
     const auto found = Statics().sources.find(groupName);

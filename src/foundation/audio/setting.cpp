@@ -36,7 +36,15 @@ void Setting::Sound_set() {
     Sound_check();
 }
 
-void Setting::Music_check() { musicBtn_image->SetSprite(toggleSprite.at(AudioManager::IsMusicOn())); }
-void Setting::Sound_check() { soundBtn_image->SetSprite(toggleSprite.at(AudioManager::IsSoundOn())); }
-void Setting::Button_insta() { platform::OpenUrl(platform::Config().socialPageUrl); }
-void Setting::Button_home() { platform::OpenUrl(platform::Config().developerPageUrl); }
+void Setting::Music_check() {
+    musicBtn_image->SetSprite(toggleSprite.at(AudioManager::IsMusicOn()));
+}
+void Setting::Sound_check() {
+    soundBtn_image->SetSprite(toggleSprite.at(AudioManager::IsSoundOn()));
+}
+void Setting::Button_insta() {
+    platform::OpenUrl(platform::Config().socialPageUrl);
+}
+void Setting::Button_home() {
+    platform::OpenUrl(platform::Config().developerPageUrl);
+}

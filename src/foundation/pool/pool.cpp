@@ -26,7 +26,8 @@ Pool& Pool::GetPool(PooledComponent& original) {
 
 void Pool::CleanDictionary() {
     Log::Info("POOL: CleanDictionary() invoked");
-    const auto removed = std::erase_if(engine::Slot<PoolRegistry>().pools, [](const auto& entry) { return !entry.second; });
+    const auto removed =
+        std::erase_if(engine::Slot<PoolRegistry>().pools, [](const auto& entry) { return !entry.second; });
     Log::Info("Found {} pools that are null, removing...", removed);
     Log::Info("POOL: CleanDictionary() finished");
 }
@@ -71,10 +72,12 @@ void Pool::MakeDisabledObjectsChildren() {
 void Pool::ReportLostCopies() {
     if (!reportError || !platform::Analytics().IsStarted(platform::OnlineService::Metrics)) return;
     reportError = false;
-    nlohmann::ordered_json report{{"Scene", engine::Scenes::Current().Name()}, {"PoolName", Owner().Name()}, {"isDisabledObjectsNull", false}};
+    nlohmann::ordered_json report{
+        {"Scene", engine::Scenes::Current().Name()}, {"PoolName", Owner().Name()}, {"isDisabledObjectsNull", false}};
     for (std::size_t i = 0; i < disabledObjects.size(); ++i) {
         report[fmt::format("isPooledObject[{}]Null", i)] = !disabledObjects[i];
         if (disabledObjects[i]) report[fmt::format("isPooledObject[{}]OwnerNull", i)] = false;
     }
-    platform::Analytics().Report(platform::OnlineService::Metrics, "event", "PoolNullReferenceException", {{"parameters", report.dump(2)}});
+    platform::Analytics().Report(platform::OnlineService::Metrics, "event", "PoolNullReferenceException",
+                                 {{"parameters", report.dump(2)}});
 }

@@ -10,7 +10,7 @@ using engine::Input;
 namespace {
 const engine::Registration<RaycastMask> registration;
 constexpr float clickDelay = 0.1f;
-}
+}  // namespace
 
 void RaycastMask::Describe(engine::Schema& schema) {
     schema.Field("onClick", onClick);

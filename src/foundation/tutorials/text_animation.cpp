@@ -20,7 +20,8 @@ engine::Routine TextAnimation::Type() {
     const int count = text.CharacterCount();
     const double start = engine::Time::RealNow();
     // Counted from the start rather than waited for one by one, so that the pace does not depend on the frame rate.
-    for (int shown = 0; shown < count && timeBetweenChars > 0; shown = int((engine::Time::RealNow() - start) / timeBetweenChars)) {
+    for (int shown = 0; shown < count && timeBetweenChars > 0;
+         shown = int((engine::Time::RealNow() - start) / timeBetweenChars)) {
         text.SetVisibleCharacters(shown);
         co_await engine::NextFrame();
     }

@@ -130,7 +130,8 @@ engine::Routine TutorialProvider::AllowBackgroundClicksSoon() {
 engine::Routine TutorialProvider::Tint(float alpha, std::function<void()> onCompleted) {
     const float startAlpha = background->GetColor().a;
     for (float elapsed = 0; elapsed <= tintAnimationDuration; elapsed += engine::Time::RealDelta()) {
-        background->SetAlpha(engine::Lerp(startAlpha, alpha, tintAnimationCurve.Evaluate(elapsed / tintAnimationDuration)));
+        background->SetAlpha(
+            engine::Lerp(startAlpha, alpha, tintAnimationCurve.Evaluate(elapsed / tintAnimationDuration)));
         co_await engine::NextFrame();
     }
     background->SetAlpha(alpha);

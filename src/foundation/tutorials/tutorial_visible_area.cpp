@@ -5,7 +5,7 @@
 namespace {
 const engine::Registration<TutorialVisibleArea> registration;
 constexpr float circleDelay = 0.5f;  // lets the tint settle first
-}
+}  // namespace
 
 void TutorialVisibleArea::Properties::Describe(engine::Schema& schema) {
     schema.Field("target", target);

@@ -18,7 +18,8 @@ void AccumulableAddedEffectManager::Describe(engine::Schema& schema) {
 }
 
 void AccumulableAddedEffectManager::OnCreate() {
-    if (particleSystem) particleSystem->SetClock(useUnscaledTime ? engine::MotionClock::real : engine::MotionClock::game);
+    if (particleSystem)
+        particleSystem->SetClock(useUnscaledTime ? engine::MotionClock::real : engine::MotionClock::game);
 }
 
 void AccumulableAddedEffectManager::RunEffect() {

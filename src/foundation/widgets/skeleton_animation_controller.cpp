@@ -8,7 +8,7 @@
 namespace {
 const engine::Registration<SkeletonAnimationController> registration;
 constexpr float fadeOutTime = 0.25f;
-}
+}  // namespace
 
 void SkeletonAnimationController::AnimationStep::Describe(engine::Schema& schema) {
     schema.Field("track", track);
@@ -30,10 +30,12 @@ void SkeletonAnimationController::Describe(engine::Schema& schema) {
 }
 
 void SkeletonAnimationController::PlayAnimationForState(int state) {
-    const auto entry = std::ranges::find(animationMap, state, [](const auto& candidate) { return engine::Animator::Hash(candidate.state); });
+    const auto entry = std::ranges::find(animationMap, state,
+                                         [](const auto& candidate) { return engine::Animator::Hash(candidate.state); });
     if (entry == animationMap.end() || entry->animationRoutine.empty()) return;
     for (const auto& step : entry->animationRoutine) Run(step);
-    if (const auto& last = entry->animationRoutine.back(); !last.loop) skeletonGraphic->AddEmptyAnimation(last.track, fadeOutTime);
+    if (const auto& last = entry->animationRoutine.back(); !last.loop)
+        skeletonGraphic->AddEmptyAnimation(last.track, fadeOutTime);
 }
 
 void SkeletonAnimationController::Reset() {
