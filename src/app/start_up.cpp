@@ -3,15 +3,23 @@
 #include "belko_assets/logging/log_manager.hpp"
 #include "belko_assets/runtime/target_frame_rate_setter.hpp"
 #include "engine/core/application.hpp"
+#include "foundation/analytics/service_managers.hpp"
 #include "foundation/audio/audio_manager.hpp"
+#include "foundation/region/default_language_setter.hpp"
+#include "monetization/start_up/monetization_manager.hpp"
 
 void StartGame(engine::Application& application, std::string_view firstScene) {
     engine::Application::Hooks hooks;
     hooks.beforeFirstScene = {
         &BelkoAssets::Utilities::LogManager::OnBeforeSceneLoad,
         &AudioManager::OnBeforeSceneLoad,
+        &AppMetricaManager::Initialize,
+        &DefaultLanguageSetter::RestoreSavedLanguage,
     };
     hooks.afterFirstScene = {
+        &DefaultLanguageSetter::Initialize,
+        &Monetization::MonetizationManager::OnAfterSceneLoadRuntimeMethod,
+        &GamingServicesInitializer::AddToScene,
         &TargetFrameRateSetter::SetFrameRate,
     };
     application.Start(firstScene, hooks);

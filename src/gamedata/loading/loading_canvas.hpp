@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/engine.hpp"
+#include "gamedata/loading/content_download.hpp"
 
 namespace engine {
 class Animator;
@@ -24,15 +23,16 @@ public:
 
     /// Abandons a change that is under way.
     void StartLoading(engine::SceneReference scene);
+    /// Starts the last change over.
+    void Retry() { StartLoading(requested); }
+    /// From `StartLoading` until the scene is handed to the engine.
+    bool IsLoading() const { return isLoading; }
 
 private:
     engine::Routine Load(engine::SceneReference scene);
-    engine::Routine Download(std::string label, bool& succeeded);
+    void LogDownload() const;
     engine::Routine RunBar();
     void ShowProgress(float fill);
-    float MappedDownloadSizeProgress() const;
-    float MappedDownloadProgress() const;
-    float MappedSceneProgress() const;
 
     engine::Ref<engine::Image> progressBar;
     engine::Ref<engine::Object> startBackground;
@@ -42,6 +42,7 @@ private:
     engine::Asset<GameEvent> downloadFailedEvent;
     engine::Asset<UpgradingKitchenHolder> upgradingKitchenHolder;
 
-    float downloadSizeProgress = 0, downloadProgress = 0, sceneProgress = 0;
-    bool progressBarIsFinished = false, hasLoadedOnce = false;
+    engine::SceneReference requested;
+    ContentDownload download;
+    bool isLoading = false, isSceneBuilt = false, progressBarIsFinished = false, hasLoadedOnce = false;
 };

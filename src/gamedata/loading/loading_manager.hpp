@@ -30,9 +30,7 @@ public:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
-    // The two ways on from a load that failed.
-    void Retry();
-    /// Returns to the last map that did load, or else to the first world's.
+    /// Gives up a load that failed, for the last map that did load, or else the first world's.
     void GoBack();
 
 private:
@@ -45,9 +43,8 @@ private:
 
     engine::Asset<CurrentLevelHolder> currentLevel;
     engine::Asset<CurrentWorld> currentWorld;
-    engine::Template<LoadingCanvas> loadingCanvasTemplate;
+    engine::Ref<LoadingCanvas> loadingCanvas;
     engine::SceneReference worldEventScene, juicePartyWorldScene, waterParkWorldScene, upgradeScene;
 
-    engine::Ref<LoadingCanvas> loadingCanvas;
     int lastShownWorld = 1;
 };

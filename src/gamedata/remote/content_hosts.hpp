@@ -39,9 +39,11 @@ public:
 
     /// Abandons an evaluation that is under way.
     static void EvaluateUrls(const ContentHosts_RemoteData& data, UrlHandler onUrlFound);
+    static bool IsEvaluating() { return Instance() && Instance()->evaluation.IsRunning(); }
 
 private:
     engine::Routine Evaluate(std::vector<std::string> urls, UrlHandler onUrlFound);
 
     std::set<std::string> foundUrls;
+    engine::RoutineHandle evaluation;
 };

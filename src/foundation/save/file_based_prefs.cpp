@@ -1,0 +1,211 @@
+#include "foundation/save/file_based_prefs.hpp"
+
+#include <optional>
+
+#include "belko_assets/storage/prefs.hpp"
+#include "engine/data/json.hpp"
+#include "foundation/save/save_file_model.hpp"
+#include "platform/preferences.hpp"
+#include "platform/storage.hpp"
+
+namespace {
+
+using Model = FileBasedPrefsSaveFileModel;
+using SaveState = FileBasedPrefs::SaveState;
+
+const engine::Registration<FileBasedPrefsQuitListener> registration;
+
+/// Set while the file is older than the mirror.
+const PrefBool isFileStale{"IsSaveFileStale"};
+/// Set once the old location is not worth another look.
+const PrefBool arePathsEqual{"ArePathsEqual"};
+
+struct Store {
+    std::optional<Model> latestData;
+    SaveState fileState = SaveState::ok, mirrorState = SaveState::ok;
+    bool loadFinished = false, dontSaveToFile = false;
+};
+
+/// One of the places where a save may be, and what was found there.
+struct Source {
+    SaveState state;
+    std::optional<Model> model{};
+};
+
+void LogException(std::string_view message) {
+    engine::Log::Write(engine::LogLevel::exception, message);
+}
+
+Source Parse(std::string_view text, std::string_view complaint) {
+    if (text.empty() || text == "null") return {SaveState::nullOrEmpty};
+    try {
+        return {SaveState::ok, Model::FromJson(text)};
+    } catch (const engine::JsonError& error) {
+        LogException(fmt::format("{} IN WRONG FORMAT: {}", complaint, error.what()));
+        return {SaveState::broken};
+    }
+}
+
+void FlushPreferences() {
+    if (!platform::Prefs().Flush()) LogException("Saving to the preferences failed");
+}
+
+bool WriteFile(std::string_view data) {
+    bool& dontSaveToFile = engine::Slot<Store>().dontSaveToFile;
+    if (dontSaveToFile) return false;
+
+    const auto result = platform::Files().Write(FileBasedPrefs::SaveFileName, data);
+    if (result == platform::WriteResult::Written) return true;
+    dontSaveToFile = result == platform::WriteResult::Denied;
+    LogException(dontSaveToFile ? "The save file may not be written" : "Writing the save file failed");
+    return false;
+}
+
+/// The mirror goes first, and marks the file as stale until that has caught up. So whether the file's write fails or
+/// the process dies during it, the next start takes the mirror, which agrees with the other preferences.
+void WriteToSaveFile(std::string_view data) {
+    const bool isFileCurrent = platform::Files().Read(FileBasedPrefs::SaveFileName) == data;
+    platform::Prefs().SetString(FileBasedPrefs::saveKey, data);
+    isFileStale = !isFileCurrent;
+    FlushPreferences();
+
+    if (isFileCurrent || !WriteFile(data)) return;
+    isFileStale = false;
+    FlushPreferences();
+}
+
+Source ReadFile(std::string_view name) {
+    if (!platform::Files().Exists(name)) return {SaveState::notExist};
+    const auto text = platform::Files().Read(name);
+    return text ? Parse(*text, "SAVE FILE") : Source{SaveState::broken};
+}
+
+/// A good file in the old place is moved to the present one; a bad one must not reach the mirror.
+Source ReadOrMoveFile() {
+    auto& files = platform::Files();
+    if (files.Exists(FileBasedPrefs::SaveFileName) || arePathsEqual) return ReadFile(FileBasedPrefs::SaveFileName);
+
+    Source old = ReadFile(FileBasedPrefs::OldSaveFileName);
+    if (!old.model) return old;
+    const std::string text = old.model->ToJson();
+    WriteToSaveFile(text);
+    files.Remove(FileBasedPrefs::OldSaveFileName);
+    if (!files.Exists(FileBasedPrefs::SaveFileName)) {
+        arePathsEqual = true;
+        WriteToSaveFile(text);
+    }
+    return old;
+}
+
+Source ReadMirror() {
+    if (!platform::Prefs().HasKey(FileBasedPrefs::saveKey)) return {SaveState::notExist};
+    return Parse(platform::Prefs().GetString(FileBasedPrefs::saveKey), "SAVE MIRROR");
+}
+
+void Load(Store& store) {
+    Source file = ReadOrMoveFile();
+    Source mirror = ReadMirror();
+    if (!file.model) store.fileState = file.state;
+    if (!mirror.model) store.mirrorState = mirror.state;
+
+    const bool mirrorWins = mirror.model && (!file.model || isFileStale);
+    store.latestData = std::move(mirrorWins ? mirror.model : file.model);
+    if (!store.latestData) FileBasedPrefs::DeleteAll();
+    store.loadFinished = true;
+}
+
+}  // namespace
+
+FileBasedPrefsSaveFileModel& FileBasedPrefs::GetSaveFile() {
+    auto& store = engine::Slot<Store>();
+    if (!store.latestData) Load(store);
+    return *store.latestData;
+}
+
+std::string FileBasedPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return GetSaveFile().GetValueFromKey(key, std::string(defaultValue));
+}
+int FileBasedPrefs::GetInt(std::string_view key, int defaultValue) {
+    return GetSaveFile().GetValueFromKey(key, defaultValue);
+}
+float FileBasedPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return GetSaveFile().GetValueFromKey(key, defaultValue);
+}
+bool FileBasedPrefs::GetBool(std::string_view key, bool defaultValue) {
+    return GetSaveFile().GetValueFromKey(key, defaultValue);
+}
+
+void FileBasedPrefs::SetString(std::string_view key, std::string_view value) {
+    GetSaveFile().UpdateOrAddData(key, std::string(value));
+}
+void FileBasedPrefs::SetInt(std::string_view key, int value) {
+    GetSaveFile().UpdateOrAddData(key, value);
+}
+void FileBasedPrefs::SetFloat(std::string_view key, float value) {
+    GetSaveFile().UpdateOrAddData(key, value);
+}
+void FileBasedPrefs::SetBool(std::string_view key, bool value) {
+    GetSaveFile().UpdateOrAddData(key, value);
+}
+
+bool FileBasedPrefs::HasKey(std::string_view key) {
+    return GetSaveFile().Has<std::string, int, float, bool>(key);
+}
+bool FileBasedPrefs::HasKeyForString(std::string_view key) {
+    return GetSaveFile().Has<std::string>(key);
+}
+bool FileBasedPrefs::HasKeyForInt(std::string_view key) {
+    return GetSaveFile().Has<int>(key);
+}
+bool FileBasedPrefs::HasKeyForFloat(std::string_view key) {
+    return GetSaveFile().Has<float>(key);
+}
+bool FileBasedPrefs::HasKeyForBool(std::string_view key) {
+    return GetSaveFile().Has<bool>(key);
+}
+
+void FileBasedPrefs::DeleteKey(std::string_view key) {
+    GetSaveFile().Delete<std::string, int, float, bool>(key);
+}
+void FileBasedPrefs::DeleteString(std::string_view key) {
+    GetSaveFile().Delete<std::string>(key);
+}
+void FileBasedPrefs::DeleteInt(std::string_view key) {
+    GetSaveFile().Delete<int>(key);
+}
+void FileBasedPrefs::DeleteFloat(std::string_view key) {
+    GetSaveFile().Delete<float>(key);
+}
+void FileBasedPrefs::DeleteBool(std::string_view key) {
+    GetSaveFile().Delete<bool>(key);
+}
+
+void FileBasedPrefs::DeleteAll() {
+    WriteToSaveFile(engine::Slot<Store>().latestData.emplace().ToJson());
+}
+
+void FileBasedPrefs::ManualySave() {
+    WriteToSaveFile(GetSaveFile().ToJson());
+}
+
+std::string FileBasedPrefs::GetSaveFileAsJson() {
+    GetSaveFile();
+    return platform::Files().Read(SaveFileName).value_or("");
+}
+
+void FileBasedPrefs::OverwriteLocalSaveFile(std::string_view data) {
+    WriteToSaveFile(data);
+    engine::Slot<Store>().latestData.reset();
+}
+
+bool FileBasedPrefs::LoadFinished() {
+    return engine::Slot<Store>().loadFinished;
+}
+
+SaveState FileBasedPrefs::FileState() {
+    return engine::Slot<Store>().fileState;
+}
+
+SaveState FileBasedPrefs::MirrorState() {
+    return engine::Slot<Store>().mirrorState;
+}

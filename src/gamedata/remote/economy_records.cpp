@@ -1,0 +1,89 @@
+#include "gamedata/remote/economy_records.hpp"
+
+namespace {
+const engine::Registration<Ad_Remote, Chest_Remote, Cupcake_Remote, DailyBonus_Remote, Energy_Remote, Boosters_Remote, FailBoosters_Remote> registration;
+}
+
+void Ad_RemoteData::Describe(engine::Schema& schema) {
+    schema.Field("freeGems", freeGems);
+    schema.Field("freeCoins", freeCoins);
+    schema.Field("startLevel", startLevel);
+    schema.Field("spacing", spacing);
+    schema.Field("gemAdLimit", gemAdLimit);
+    schema.Field("coinAdLimit", coinAdLimit);
+    schema.Field("energyAdLimit", energyAdLimit);
+    schema.Field("doubleCoinAdLimit", doubleCoinAdLimit);
+    schema.Field("reviveAdLimit_AC", reviveAdLimit_AC);
+    schema.Field("reviveAdLimit_AT", reviveAdLimit_AT);
+    schema.Field("reviveAdLimit_SC", reviveAdLimit_SC);
+    schema.Field("dailyTaskAdLimit", dailyTaskAdLimit);
+    schema.Field("dailyBonusMultiplier", dailyBonusMultiplier);
+}
+
+void Chest_RemoteData::Describe(engine::Schema& schema) {
+    schema.Field("minReward", minReward);
+    schema.Field("additionalReward", additionalReward);
+    schema.Field("rewardPerLevel", rewardPerLevel);
+    schema.Field("maxReward", maxReward);
+}
+
+void Cupcake_RemoteData::Describe(engine::Schema& schema) {
+    schema.Field("collectCoolDown", collectCoolDown);
+    schema.Field("maxStorageCapacity", maxStorageCapacity);
+    schema.Field("baseStorageUpgradeCost", baseStorageUpgradeCost);
+    schema.Field("additionalStorageUpgradeCost", additionalStorageUpgradeCost);
+}
+
+void DailyBonusItemData::Describe(engine::Schema& schema) {
+    schema.Field("type", type);
+    schema.Field("amount", amount);
+    schema.Field("spriteIndex", spriteIndex);
+}
+
+void DailyBonus_RemoteData::Describe(engine::Schema& schema) {
+    schema.Field("bonuses", bonuses);
+    schema.Field("notifHour", notifHour);
+}
+
+void Energy_RemoteData::Describe(engine::Schema& schema) {
+    schema.Field("recoveringCoolDown", recoveringCoolDown);
+    schema.Field("refillCost", refillCost);
+    schema.Field("notifLimit", notifLimit);
+}
+
+void RemoteBooster::Describe(engine::Schema& schema) {
+    schema.Field("purchaseCost", purchaseCost);
+}
+
+void Boosters_RemoteData::Describe(engine::Schema& schema) {
+    schema.Field("noBurn", noBurn);
+    schema.Field("doubleProfit", doubleProfit);
+    schema.Field("instantCook", instantCook);
+    schema.Field("waiter", waiter);
+    schema.Field("addCustomers", addCustomers);
+    schema.Field("addTime", addTime);
+    schema.Field("pudding", pudding);
+    schema.Field("cupcake", cupcake);
+    schema.Field("secondChance", secondChance);
+}
+
+void FailBoosters_RemoteData::Describe(engine::Schema& schema) {
+    schema.Field("secondChance", secondChance);
+    schema.Field("addCustomers", addCustomers);
+    schema.Field("addTime", addTime);
+}
+
+const RemoteBooster* Boosters_Remote::GetBooster(CurrencyType type) const {
+    switch (type) {
+        case CurrencyType::NoBurn: return &Data().noBurn;
+        case CurrencyType::DoubleProfit: return &Data().doubleProfit;
+        case CurrencyType::InstantCook: return &Data().instantCook;
+        case CurrencyType::Waiter: return &Data().waiter;
+        case CurrencyType::AddCustomers: return &Data().addCustomers;
+        case CurrencyType::AddTime: return &Data().addTime;
+        case CurrencyType::Pudding: return &Data().pudding;
+        case CurrencyType::Cupcake: return &Data().cupcake;
+        case CurrencyType::SecondChance: return &Data().secondChance;
+        default: return nullptr;
+    }
+}

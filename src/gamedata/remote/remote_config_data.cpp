@@ -1,0 +1,36 @@
+#include "gamedata/remote/remote_config_data.hpp"
+
+#include "platform/preferences.hpp"
+#include "platform/remote_config.hpp"
+
+void AnyRemoteConfigData::Describe(engine::Schema& schema) {
+    schema.Required("remote_key", remote_key);
+}
+
+void AnyRemoteConfigData::LoadData() {
+    if (!platform::Prefs().HasKey(PreferenceKey())) return;
+    try {
+        ReplaceWith(platform::Prefs().GetString(PreferenceKey()));
+    } catch (const engine::JsonError& error) {
+        engine::Log::Error("RemoteConfig {} loading data failed with error:{}", remote_key, error.what());
+    }
+}
+
+bool AnyRemoteConfigData::UpdateDataFromFirebase() {
+    try {
+        const std::string json = platform::Remote().GetString(remote_key);
+        MergeIn(json);
+        engine::Log::Info("RemoteConfig {} updating with value: {}", remote_key, json);
+        isFetched = true;
+        fetched.Raise();
+        SaveData();
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error("RemoteConfig {} update failed! error message:{}", remote_key, error.what());
+        return false;
+    }
+}
+
+void AnyRemoteConfigData::SaveData() {
+    platform::Prefs().SetString(PreferenceKey(), ToJson());
+}
