@@ -18,7 +18,8 @@ constexpr int minutesPerDay = 24 * 60;
 
 DateTime RetentionBaseTime(DateTime now, int startClock, int minutes, int leastHoursAhead) {
     const double hoursAhead = double(startClock) - now.Hour();
-    return now.AddHours(hoursAhead <= leastHoursAhead ? hoursAhead + 24 : hoursAhead).AddMinutes(minutes - now.Minute());
+    return now.AddHours(hoursAhead <= leastHoursAhead ? hoursAhead + 24 : hoursAhead)
+        .AddMinutes(minutes - now.Minute());
 }
 
 void LocalNotificationManager::Describe(engine::Schema& schema) {
@@ -44,7 +45,8 @@ void LocalNotificationManager::SetNotification_ScheduleRetuntion() const {
     const int minutes = engine::Random::Range(0, std::clamp(timetable.minuteRange, 0, minutesPerDay) + 1);
     const DateTime base = RetentionBaseTime(now, timetable.startClock, minutes, timetable.startDiff_tillClock);
     for (const LocalNotifClass& notif : timetable.notifs)
-        ScheduleTerms(notif.title, notif.content, testMode ? now.AddSeconds(notif.delay + 30.0) : base.AddHours(notif.delay));
+        ScheduleTerms(notif.title, notif.content,
+                      testMode ? now.AddSeconds(notif.delay + 30.0) : base.AddHours(notif.delay));
 
     // What has already happened during play, such as energy filling up, is no news.
     for (const NotifInfoClass& notif : localNotif_data->CollectOptionalNotifs())

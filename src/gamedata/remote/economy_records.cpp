@@ -1,7 +1,9 @@
 #include "gamedata/remote/economy_records.hpp"
 
 namespace {
-const engine::Registration<Ad_Remote, Chest_Remote, Cupcake_Remote, DailyBonus_Remote, Energy_Remote, Boosters_Remote, FailBoosters_Remote> registration;
+const engine::Registration<Ad_Remote, Chest_Remote, Cupcake_Remote, DailyBonus_Remote, Energy_Remote, Boosters_Remote,
+                           FailBoosters_Remote>
+    registration;
 }
 
 void Ad_RemoteData::Describe(engine::Schema& schema) {

@@ -1,7 +1,8 @@
 #include "gamedata/remote/map_records.hpp"
 
 namespace {
-const engine::Registration<MainInfo_RemoteConfigData, MapTutorial_Remote, RateUs_Remote, VideoAdZones_Remote> registration;
+const engine::Registration<MainInfo_RemoteConfigData, MapTutorial_Remote, RateUs_Remote, VideoAdZones_Remote>
+    registration;
 }
 
 void MainInfo_Remote::Describe(engine::Schema& schema) {
