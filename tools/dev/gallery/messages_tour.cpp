@@ -1,0 +1,47 @@
+#include "belko_assets/toasts/toast.hpp"
+#include "dev/gallery/gallery.hpp"
+#include "engine/engine.hpp"
+#include "foundation/tutorials/tutorial_provider.hpp"
+#include "foundation/windows/notice.hpp"
+
+namespace dev {
+namespace {
+
+engine::Object& Add(std::string_view address) {
+    return engine::Instantiate(engine::Assets::LoadTemplate(address));
+}
+
+// What every scene shares, each on an empty canvas.
+const GalleryTour tour("messages", [](GameDriver& game, const Shoot& shoot) {
+    game.Open();
+    engine::Localization::SetCurrentLanguage(game.options.language);
+    const engine::Term longMessage("Notice/NoNetwork");
+    const auto settleAndShoot = [&](const std::string& name) {
+        game.Wait(2);
+        shoot(name);
+    };
+
+    Add("screens/exit_window");
+    game.Back();
+    settleAndShoot("exit_window");
+    game.Tap("Stay");
+
+    Add("screens/notice_window");
+    engine::Assets::Load<NoticeTextManager>("notices/manager").ShowNoNetworkNotice();
+    settleAndShoot("notice_window");
+    game.Tap("OK");
+
+    auto& popup = Add("screens/toast_popup").Require<ToastPopup>();
+    popup.ShowPopup({0, -200}, "x5");
+    Add("screens/toast").Require<BelkoAssets::ToastSystem::Toast>().Show(longMessage);
+    settleAndShoot("toast");
+
+    auto& overlay = Add("tutorials/overlay").Require<TutorialProvider>();
+    overlay.SetBackground(true, 1);
+    overlay.ShowMessage(longMessage.Translate(), overlay.Owner().Find("MessageTop"));
+    overlay.ShowVisibleAreas({{.target = popup.Owner(), .showCircle = true, .showHand = true}});
+    settleAndShoot("tutorial_overlay");
+});
+
+}  // namespace
+}  // namespace dev
