@@ -6,6 +6,7 @@
 #include "foundation/analytics/service_managers.hpp"
 #include "foundation/audio/audio_manager.hpp"
 #include "foundation/region/default_language_setter.hpp"
+#include "foundation/widgets/layout_widgets.hpp"
 #include "monetization/start_up/monetization_manager.hpp"
 
 void StartGame(engine::Application& application, std::string_view firstScene) {
@@ -21,6 +22,7 @@ void StartGame(engine::Application& application, std::string_view firstScene) {
         &Monetization::MonetizationManager::OnAfterSceneLoadRuntimeMethod,
         &GamingServicesInitializer::AddToScene,
         &TargetFrameRateSetter::SetFrameRate,
+        &SafeAreaChangeDetector::OnAfterSceneLoad,
     };
     application.Start(firstScene, hooks);
 }

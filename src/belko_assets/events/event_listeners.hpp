@@ -22,6 +22,18 @@ private:
 class GameEventListener : public EventListener<GameEvent> {};
 class ScriptableEventListener : public EventListener<ScriptableEvent> {};
 
+/// Passes an event of an animation on to other actions.
+class AnimationEventListener : public engine::Component {
+public:
+    void Describe(engine::Schema& schema) override {
+        schema.Field("listener", listener);
+        schema.Action("OnAnimationEventInvoked", &AnimationEventListener::OnAnimationEventInvoked);
+    }
+    void OnAnimationEventInvoked() { listener.Invoke(); }
+
+    engine::ActionList<> listener;
+};
+
 // Each of the rest turns one moment of its object's life into actions.
 
 class CreationEvent : public engine::Component {

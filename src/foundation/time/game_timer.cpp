@@ -1,0 +1,54 @@
+#include "foundation/time/game_timer.hpp"
+
+#include <cmath>
+
+#include "foundation/save/saved.hpp"
+
+using engine::DateTime;
+
+namespace {
+
+const engine::Registration<GameTimer> registration;
+
+struct GameTimerStatics {
+    engine::Signal<> timerEvent;
+    engine::Signal<int> newDayEvent;
+    bool (*worldMapTest)() = nullptr;
+};
+
+SavedDate StoredNextDay() {
+    return SavedDate("GameTimerNextDay", DateTime::Today());
+}
+
+void NoticeNewDay() {
+    const DateTime now = DateTime::Now(), nextDay = StoredNextDay();
+    if (now <= nextDay) return;
+    GameTimer::NewDayEvent().Raise((now - nextDay).Hours());
+    StoredNextDay() = now.Date().AddDays(1);
+}
+
+}  // namespace
+
+void GameTimer::SetWorldMapTest(bool (*test)()) { engine::Slot<GameTimerStatics>().worldMapTest = test; }
+engine::Signal<>& GameTimer::TimerEvent() { return engine::Slot<GameTimerStatics>().timerEvent; }
+engine::Signal<int>& GameTimer::NewDayEvent() { return engine::Slot<GameTimerStatics>().newDayEvent; }
+DateTime GameTimer::NextDay() { return StoredNextDay(); }
+
+void GameTimer::Describe(engine::Schema& schema) {
+    schema.Action("StartTimer", &GameTimer::StartTimer);
+}
+
+bool GameTimer::IsOnWorldMap() {
+    const auto test = engine::Slot<GameTimerStatics>().worldMapTest;
+    return !test || test();
+}
+
+engine::Routine GameTimer::Tick() {
+    // After a long frame it ticks once a frame until it has caught up.
+    for (double next = std::floor(engine::Time::Now()) + 1;; ++next) {
+        TimerEvent().Raise();
+        NoticeNewDay();
+        do co_await engine::NextFrame();
+        while (engine::Time::Now() <= next);
+    }
+}
