@@ -18,10 +18,8 @@ void StartGame(engine::Application& application, std::string_view firstScene) {
         &DefaultLanguageSetter::RestoreSavedLanguage,
     };
     hooks.afterFirstScene = {
-        &DefaultLanguageSetter::Initialize,
-        &Monetization::MonetizationManager::OnAfterSceneLoadRuntimeMethod,
-        &GamingServicesInitializer::AddToScene,
-        &TargetFrameRateSetter::SetFrameRate,
+        &DefaultLanguageSetter::Initialize,        &Monetization::MonetizationManager::OnAfterSceneLoadRuntimeMethod,
+        &GamingServicesInitializer::AddToScene,    &TargetFrameRateSetter::SetFrameRate,
         &SafeAreaChangeDetector::OnAfterSceneLoad,
     };
     application.Start(firstScene, hooks);

@@ -1,7 +1,7 @@
 #include "belko_assets/events/event_listeners.hpp"
 
 namespace {
-const engine::Registration<GameEventListener, ScriptableEventListener, AnimationEventListener, CreationEvent, ActivationListener,
-                           ActivationStateListener, FirstFrameEvent, DeactivationEvent>
+const engine::Registration<GameEventListener, ScriptableEventListener, AnimationEventListener, CreationEvent,
+                           ActivationListener, ActivationStateListener, FirstFrameEvent, DeactivationEvent>
     registration;
 }

@@ -29,10 +29,18 @@ void NoticeNewDay() {
 
 }  // namespace
 
-void GameTimer::SetWorldMapTest(bool (*test)()) { engine::Slot<GameTimerStatics>().worldMapTest = test; }
-engine::Signal<>& GameTimer::TimerEvent() { return engine::Slot<GameTimerStatics>().timerEvent; }
-engine::Signal<int>& GameTimer::NewDayEvent() { return engine::Slot<GameTimerStatics>().newDayEvent; }
-DateTime GameTimer::NextDay() { return StoredNextDay(); }
+void GameTimer::SetWorldMapTest(bool (*test)()) {
+    engine::Slot<GameTimerStatics>().worldMapTest = test;
+}
+engine::Signal<>& GameTimer::TimerEvent() {
+    return engine::Slot<GameTimerStatics>().timerEvent;
+}
+engine::Signal<int>& GameTimer::NewDayEvent() {
+    return engine::Slot<GameTimerStatics>().newDayEvent;
+}
+DateTime GameTimer::NextDay() {
+    return StoredNextDay();
+}
 
 void GameTimer::Describe(engine::Schema& schema) {
     schema.Action("StartTimer", &GameTimer::StartTimer);

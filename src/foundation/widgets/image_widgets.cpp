@@ -4,7 +4,8 @@
 #include "engine/animation/animator.hpp"
 
 namespace {
-const engine::Registration<SpriteAnimation, SkewedImage, TapAlphaThresholdSetter, ResourcesSpriteSetter, LightRay> registration;
+const engine::Registration<SpriteAnimation, SkewedImage, TapAlphaThresholdSetter, ResourcesSpriteSetter, LightRay>
+    registration;
 }
 
 void SpriteAnimation::Describe(engine::Schema& schema) {
@@ -58,5 +59,6 @@ void LightRay::Describe(engine::Schema& schema) {
 void LightRay::OnFirstFrame() {
     Owner().Require<ObjectSpinner>().SetRotation(engine::Random::Range(rotationMin, rotationMax));
     Owner().SetRotation(engine::Random::Range(rotationMin, rotationMax));
-    Owner().Require<engine::Animator>().SetFloat("Speed", engine::Random::Range(animationSpeedRange.x, animationSpeedRange.y));
+    Owner().Require<engine::Animator>().SetFloat("Speed",
+                                                 engine::Random::Range(animationSpeedRange.x, animationSpeedRange.y));
 }

@@ -9,10 +9,13 @@ using engine::Localization;
 
 namespace {
 
-const engine::Registration<RTLScaleReverser, ArabicRestaurantName, LocalizedTextManager, ActiveByLanguage, LocalizationActionRunner> registration;
+const engine::Registration<RTLScaleReverser, ArabicRestaurantName, LocalizedTextManager, ActiveByLanguage,
+                           LocalizationActionRunner>
+    registration;
 
 bool IsCurrentLanguage(std::string_view name) {
-    return std::ranges::equal(name, Localization::CurrentLanguage(), [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+    return std::ranges::equal(name, Localization::CurrentLanguage(),
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 }  // namespace
@@ -55,7 +58,8 @@ void ActiveByLanguage::OnCreate() {
 }
 
 void ActiveByLanguage::Apply() {
-    objectToActivate->SetActive(IsCurrentLanguage(language == Languages::Native ? "Persian" : engine::EnumName(language)));
+    objectToActivate->SetActive(
+        IsCurrentLanguage(language == Languages::Native ? "Persian" : engine::EnumName(language)));
 }
 
 void LocalizationActionRunner::LanguageAction::Describe(engine::Schema& schema) {
