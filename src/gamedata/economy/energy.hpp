@@ -39,10 +39,10 @@ public:
     /// The minutes that a point takes to come back; at least 1, whatever the remote record says.
     int RecoveryMinutes() const;
     /// In whole seconds, rounded down; 0 when it is full.
-    int SecondsToNextPoint() const;
+    long SecondsToNextPoint() const;
 
     /// Its `Decrease` gives one point back.
-    CoolDown& RecoveringTime();
+    CoolDown& RecoveringTime() { return recoveringTime; }
     CoolDown& UnlimitedTime() { return unlimitedTime; }
     const Energy_Remote& Remote() const { return *energy_Remote; }
 
@@ -61,11 +61,7 @@ public:
     NotifInfoClass CalculateEnergyTime();
 
 private:
-    /// Brings a countdown that is too long, after a shorter period or a clock set back, down to an empty store.
-    void LimitRecovery() const;
-
-    mutable CoolDown recoveringTime;
-    CoolDown unlimitedTime;
+    CoolDown recoveringTime, unlimitedTime;
     engine::Asset<Energy_Remote> energy_Remote;
     engine::Asset<LocalNotification_RemoteConfigData> notif_remote;
     engine::Asset<NoticeTextManager> noticeTextManager;

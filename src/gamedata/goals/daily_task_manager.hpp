@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/engine.hpp"
+#include "gamedata/remote/daily_task_remote.hpp"
 
 class Ad_Remote;
-class DailyTask_Remote;
 
 /// What a daily task can count. The remote record and the stored slots use these words.
 namespace TaskType {
@@ -11,14 +10,6 @@ inline constexpr std::string_view pass = "pass", serve = "serve", coin = "coin",
                                   upgradecookercoin = "upgradecookercoin", upgradefoodcoin = "upgradefoodcoin",
                                   threestar = "threestar", like = "like", dish = "dish", boost = "boost";
 }
-
-struct DailyTask_Info {
-    std::string type;
-    /// The target, and the coins that reaching it pays.
-    int count = 0, coin = 0;
-
-    void Describe(engine::Schema& schema);
-};
 
 /// One of the day's task slots.
 class DailyTask : public engine::DataAsset {

@@ -40,7 +40,7 @@ private:
 /// What the map knows of a kitchen without loading it.
 class KitchenInfo : public engine::DataAsset {
 public:
-    /// Every kitchen of the content, by index. It loads all assets, so it is for tools and tests.
+    /// Every kitchen of the content, by index. Each is the asset "kitchens/<id>/info".
     static std::vector<KitchenInfo*> All();
 
     void Describe(engine::Schema& schema) override;
@@ -48,8 +48,7 @@ public:
 
     int Index() const { return index; }
     bool IsEventKitchen() const { return index < 0; }
-    /// Unsaid, the asset's name.
-    const std::string& DownloadLabel() const { return downloadLabel.empty() ? Name() : downloadLabel; }
+    const std::string& DownloadLabel() const { return downloadLabel; }
     const engine::SceneReference& SceneReference() const { return sceneReference; }
     const engine::AssetReference<KitchenDatabase>& KitchenDatabaseReference() const { return kitchenDatabaseReference; }
     KitchenLevelList& LevelList() const { return *levellist; }

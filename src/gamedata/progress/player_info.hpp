@@ -43,7 +43,8 @@ public:
     int RequiredKeys() const { return chestLevelIndex - previousChestLevelIndex; }
     bool HasRequiredKeys() const { return keys >= RequiredKeys(); }
     int AllKeys() const { return previousChestLevelIndex + keys; }
-    /// Recounts them. `keyLevels` holds the ticket sub-level of each level from the index `offset` on.
+    /// Recounts them. `keyLevels` holds the ticket sub-level of each level from the index `offset` on;
+    /// when it does not cover the current chunk, the count stays as it is.
     void InitKeyCards(std::span<const int> keyLevels, int offset);
     void AddKeyCard();
 

@@ -18,10 +18,7 @@ void DailyTasks_RemoteData::Describe(engine::Schema& schema) {
     schema.Field("achievementRewards", achievementRewards);
 }
 
-const DailyTask_Remote::TasksByType& DailyTask_Remote::TasksDictionary() const {
-    if (!tasksByType) {
-        tasksByType.emplace();
-        for (const DailyTask_Info& task : Tasks()) tasksByType->emplace(task.type, task);
-    }
-    return *tasksByType;
+std::optional<DailyTask_Info> DailyTask_Remote::FindTask(std::string_view type) const {
+    const auto found = std::ranges::find(Tasks(), type, &DailyTask_Info::type);
+    return found != Tasks().end() ? std::optional(*found) : std::nullopt;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,16 +27,11 @@ struct DailyTasks_RemoteData {
 
 class DailyTask_Remote : public RemoteConfigData<DailyTasks_RemoteData> {
 public:
-    using TasksByType = std::map<std::string, DailyTask_Info, std::less<>>;
-
     bool DailyTask_enabled() const { return Data().dailyTask_enabled; }
     int RefreshGem() const { return Data().refreshGem; }
     const std::vector<DailyTask_Info>& Tasks() const { return Data().tasks; }
     const std::vector<Monetization::Shopping::Item>& TaskBonuses() const { return Data().taskBonuses; }
     const std::vector<int>& AchievementRewards() const { return Data().achievementRewards; }
-    /// Made on first use and kept for the run, so that no target moves under a task in hand.
-    const TasksByType& TasksDictionary() const;
-
-private:
-    mutable std::optional<TasksByType> tasksByType;
+    /// The first of that type in the rotation as it is now.
+    std::optional<DailyTask_Info> FindTask(std::string_view type) const;
 };
