@@ -77,12 +77,12 @@ void Booster::SetUseCount(int count) {
 
 void Booster::OnUsage() {
     SetUseCount(UseCount() + 1);
-    TovoAnalyticEvents::LogEvent("BoosterUse", "BoosterUse",
-                                 fmt::format("_L.{}_SL.{}{}{}_BT.{}", CurrentLevelHolder::LevelIndex() + 1,
-                                             CurrentLevelHolder::Instance().SubLevelIndex() + 1,
-                                             TovoAnalyticEvents::TovoTermString(TovoTermEnum::GR),
-                                             TovoAnalyticEvents::TovoTermString(TovoTermEnum::RD),
-                                             AnalyticsCode(Type())));
+    TovoAnalyticEvents::LogEvent(
+        "BoosterUse", "BoosterUse",
+        fmt::format("_L.{}_SL.{}{}{}_BT.{}", CurrentLevelHolder::LevelIndex() + 1,
+                    CurrentLevelHolder::Instance().SubLevelIndex() + 1,
+                    TovoAnalyticEvents::TovoTermString(TovoTermEnum::GR),
+                    TovoAnalyticEvents::TovoTermString(TovoTermEnum::RD), AnalyticsCode(Type())));
 }
 
 void Booster::Spend() {

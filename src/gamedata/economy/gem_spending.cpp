@@ -10,7 +10,8 @@ namespace {
 const engine::Registration<ShopOpener, InternalShoppingHelper> registration;
 
 void LogShopEvent(std::string_view subject, std::string_view detail) {
-    TovoAnalyticEvents::LogEvent(fmt::format("Shop:{}:{}", subject, detail), fmt::format("Shop_{}_{}", subject, detail));
+    TovoAnalyticEvents::LogEvent(fmt::format("Shop:{}:{}", subject, detail),
+                                 fmt::format("Shop_{}_{}", subject, detail));
 }
 
 }  // namespace

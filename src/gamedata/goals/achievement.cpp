@@ -75,7 +75,8 @@ void AchievementList::Describe(engine::Schema& schema) {
 
 void AchievementList::Check(std::vector<std::string>& problems) {
     for (int id = 1; auto& achievement : achievements) {
-        if (achievement->Id() != id) problems.push_back(fmt::format("achievement {} has the id {}", id, achievement->Id()));
+        if (achievement->Id() != id)
+            problems.push_back(fmt::format("achievement {} has the id {}", id, achievement->Id()));
         ++id;
     }
 }

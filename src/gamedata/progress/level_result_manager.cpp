@@ -118,7 +118,8 @@ void LevelResultManager::BookStar(int levelIndex) {
     if (levelIndex != PlayerInfo::LevelIndex()) return;
     playerInfo->AddLevel();
     // Beyond the chunk's end, only the chest opens levels.
-    if (PlayerInfo::LevelIndex() < playerInfo->ChestLevelIndex()) LevelStateManager::GoNextState(PlayerInfo::LevelIndex());
+    if (PlayerInfo::LevelIndex() < playerInfo->ChestLevelIndex())
+        LevelStateManager::GoNextState(PlayerInfo::LevelIndex());
 }
 
 void LevelResultManager::SendLevelProgressionEvent(bool isCompleted) const {

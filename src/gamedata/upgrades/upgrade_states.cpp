@@ -12,7 +12,8 @@ using engine::Sprite;
 
 /// A step lists what it changes; an item with no step left lists what it has.
 void List(UpgradeInfo& info, UpgradeItem item, bool isMaxed) {
-    if (item.currentValue != item.upgradedValue || (isMaxed && item.currentValue > 0)) info.upgradeItems.push_back(item);
+    if (item.currentValue != item.upgradedValue || (isMaxed && item.currentValue > 0))
+        info.upgradeItems.push_back(item);
 }
 
 void Supply(Sprite& sprite, Sprite fallback) {
