@@ -1,0 +1,65 @@
+#include "belko_assets/storage/date_text.hpp"
+#include "belko_assets/storage/preference_codec.hpp"
+#include "belko_assets/storage/prefs.hpp"
+#include "platform/preferences.hpp"
+#include "support/game_test.hpp"
+
+namespace {
+
+using engine::DateTime;
+using platform::Prefs;
+using Texts = std::vector<std::string>;
+using PreferenceFormats = SceneTest;
+
+TEST_F(PreferenceFormats, TextArraysCountUtf16CodeUnits) {
+    struct { Texts elements; std::string stored; } cases[] = {
+        {{}, "Aw==|"}, {{"ab", "c"}, "AwIB|abc"}, {{"", "", ""}, "AwAAAA==|"}, {{"a|", "|"}, "AwIB|a||"},
+        {{"🍔", "پ"}, "AwIB|🍔پ"}};
+    for (const auto& [elements, stored] : cases) {
+        PreferenceCodec::SetStringArray("key", elements);
+        EXPECT_EQ(Prefs().GetString("key"), stored);
+        EXPECT_EQ(PreferenceCodec::GetStringArray("key", "default", 2), elements);
+    }
+    EXPECT_EQ(PreferenceCodec::GetStringArray("missing", "x", 2), (Texts{"x", "x"}));
+}
+
+TEST_F(PreferenceFormats, AnOverlongElementLeavesTheOldArray) {
+    const Texts longest{std::string(255, 'x')};
+    EXPECT_TRUE(PreferenceCodec::SetStringArray("key", longest));
+    EXPECT_FALSE(PreferenceCodec::SetStringArray("key", {"a", std::string(256, 'x')}));
+    EXPECT_EQ(PreferenceCodec::GetStringArray("key"), longest);
+}
+
+TEST_F(PreferenceFormats, IntArraysAreLittleEndian) {
+    const PrefIntArray wins{"key"};
+    wins = {1, -2};
+    EXPECT_EQ(Prefs().GetString("key"), "AQEAAAD+////");
+    EXPECT_THAT(wins.Get(), testing::ElementsAre(1, -2));
+}
+
+TEST_F(PreferenceFormats, DamagedArraysReadAsEmpty) {
+    for (const char* stored : {"", "|abc", "AwIB", "AwIB|ab", "AQEB|ab", "!!!!|ab", "AwEAAAA=", "AQEAAA=="}) {
+        Prefs().SetString("key", stored);
+        EXPECT_TRUE(PreferenceCodec::GetStringArray("key").empty()) << stored;
+        EXPECT_TRUE(PreferenceCodec::GetIntArray("key").empty()) << stored;
+    }
+}
+
+TEST_F(PreferenceFormats, OnlyOneIsTrue) {
+    const PrefBool flag{"key", true};
+    EXPECT_TRUE(flag.Get());
+    Prefs().SetInt("key", 2);
+    EXPECT_FALSE(flag.Get());
+}
+
+TEST(DateText, IsMonthFirstAndFallsBackToDayFirst) {
+    using namespace BelkoAssets::Utilities;
+    EXPECT_EQ(FormatDate(DateTime(2026, 2, 8, 2, 34, 9).AddSeconds(0.9)), "02/08/2026 02:34:09");
+    EXPECT_EQ(FormatDate(DateTime()), "01/01/0001 00:00:00");
+    EXPECT_EQ(ParseDate("02/08/2026 02:34:09"), DateTime(2026, 2, 8, 2, 34, 9));
+    EXPECT_EQ(ParseDate("18.12.2026 02:34:09"), DateTime(2026, 12, 18, 2, 34, 9));
+    for (const char* text : {"", "soon", "13/13/2026 00:00:00", "02/08/2026 02:34:09 and more"})
+        EXPECT_EQ(ParseDate(text), std::nullopt) << text;
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "foundation/time/game_timer.hpp"
+#include "foundation/time/scriptable_timer.hpp"
+#include "foundation/time/time_span_formatter.hpp"
+#include "foundation/time/timer.hpp"
+#include "engine/data/content.hpp"
+#include "platform/preferences.hpp"
+#include "support/game_test.hpp"
+
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+constexpr float aFrame = 0.02f;
+
+class Timers : public SceneTest {
+protected:
+    static ScriptableTimer& HourTimer() {
+        engine::Content::AddFile("assets/clocks.yaml", "hour: {ScriptableTimer: {key: sale, duration: 3600}}");
+        return engine::Assets::Load<ScriptableTimer>("clocks/hour");
+    }
+    void OnTick() { ++ticks; }
+
+    int ticks = 0;
+};
+
+TEST_F(Timers, ATagFreezesItsOwnAndGoesOnFromWhereItStopped) {
+    Timer patience(8, 0.5f, "customer"), level(8, 1, "level"), dispenser(8);
+    game.Wait(1);
+    Timer::PauseTimers("customer");
+    Timer::PauseTimers("customer");
+    game.Wait(2);
+    Timer::UnpauseTimers("customer");
+    game.Wait(1);
+    EXPECT_NEAR(patience.GetRemainingTime(), 2, aFrame);
+    EXPECT_NEAR(level.GetRemainingTime(), 4, aFrame);
+    EXPECT_NEAR(dispenser.GetRemainingRatio(), 0.5f, aFrame);
+}
+
+TEST_F(Timers, ANewTimerHeedsOnlyThePauseOfItsOwnTag) {
+    Timer::PauseTimers("customer");
+    Timer patience(1, 1, "customer"), level(1, 1, "level");
+    EXPECT_TRUE(patience.IsPaused());
+    EXPECT_FALSE(Timer(1).IsPaused());
+
+    Timer::PauseTimers();
+    EXPECT_TRUE(level.IsPaused());
+    EXPECT_TRUE(Timer(1).IsPaused());
+    EXPECT_FALSE(Timer(1, 1, "level").IsPaused());
+
+    Timer::UnpauseTimers();
+    EXPECT_FALSE(patience.IsPaused());
+    EXPECT_TRUE(Timer(1, 1, "customer").IsPaused());
+}
+
+TEST_F(Timers, AddedTimeCountsFromZeroAndMayBeCapped) {
+    struct { float waited, added; bool capped; float remaining; } cases[] = {
+        {7, 5, false, 5}, {7, 5, true, 4}, {1, 5, false, 8}, {1, -2, false, 3}};
+    for (bool paused : {false, true}) {
+        for (auto [waited, added, capped, remaining] : cases) {
+            Timer timer(4);
+            game.Wait(waited);
+            if (paused) timer.Pause();
+            timer.AddTime(added, capped);
+            EXPECT_NEAR(timer.GetRemainingTime(), remaining, aFrame) << waited << " + " << added;
+        }
+    }
+}
+
+TEST_F(Timers, AStoredTimerRunsWhileTheGameIsClosed) {
+    HourTimer().StartTimer();
+    EXPECT_EQ(platform::Prefs().GetString("sale_timerStart"), "12/26/2026 10:00:00");
+    platform::Prefs().Flush();
+    game.Kill();
+    game.ShiftClock(TimeSpan::FromMinutes(20));
+    game.Open();
+
+    auto& timer = HourTimer();
+    timer.StartTimer();
+    timer.SubtractTime(400);
+    EXPECT_NEAR(timer.Remaining(), 2000, 1);
+    timer.ForceFinish();
+    EXPECT_TRUE(timer.IsStarted() && timer.IsFinished());
+    timer.Clear();
+    EXPECT_FALSE(timer.IsStarted());
+    EXPECT_EQ(timer.Remaining(), 3600);
+}
+
+TEST_F(Timers, TheMapClockTicksEachSecondAndAnnouncesEachNewDayOnce) {
+    std::vector<int> newDays;
+    GameTimer::NewDayEvent().Add(this, [&](int hour) { newDays.push_back(hour); });
+    LoadScene("- {name: Clock, GameTimer: {}}");
+    using Self = std::remove_pointer_t<decltype(this)>;
+    GameTimer::Register(this, &Self::OnTick);
+    game.Wait(3.5f);
+    EXPECT_EQ(ticks, 1 + 3);
+
+    game.ShiftClock(DateTime(2026, 12, 28, 7, 30) - DateTime::Now());
+    game.Wait(3);
+    EXPECT_THAT(newDays, testing::ElementsAre(10, 7));
+    EXPECT_EQ(GameTimer::NextDay(), DateTime(2026, 12, 29));
+
+    ticks = 0;
+    GameTimer::UnRegister(this, &Self::OnTick);
+    GameTimer::SetWorldMapTest([] { return false; });
+    GameTimer::Register(this, &Self::OnTick);
+    game.Wait(2);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(Timers, ARemainingTimeShowsItsTwoLargestUnits) {
+    for (auto [seconds, text] : {std::pair{104'400, "1d 5h"}, {86'400, "1d 0h"}, {3600, "1h 0m"}, {3599, "59:59"}, {65, "01:05"}, {-70, "00:00"}})
+        EXPECT_EQ(TimeSpanFormatter::Instance().Format(TimeSpan::FromSeconds(seconds)), text);
+    engine::Localization::SetCurrentLanguage("Persian");
+    EXPECT_EQ(TimeSpanFormatter::Instance().Format(TimeSpan::FromSeconds(65)), "۰۱:۰۵");
+}
+
+}  // namespace
