@@ -15,7 +15,7 @@ using engine::Assets;
 
 class Wiring : public SceneTest {
 protected:
-    Wiring() { engine::Content::AddFile("assets/wiring.yaml", "{bell: GameEvent, echo: GameEvent, flag: ScriptableBool}"); }
+    Wiring() { engine::Content::AddFile("assets/wiring", "{bell: GameEvent, echo: GameEvent, flag: ScriptableBool}"); }
 };
 
 TEST_F(Wiring, AListenerHearsOnceAndOnlyWhileActive) {

@@ -13,7 +13,7 @@ using engine::Vec2;
 class Pools : public SceneTest {
 protected:
     Pools() {
-        engine::Content::AddFile("templates/pooled.yaml", "{pair: {PooledComponent: 2}, nought: {PooledComponent: 0}}");
+        engine::Content::AddFile("templates/pooled", "{pair: {PooledComponent: 2}, nought: {PooledComponent: 0}}");
         LoadScene("- {name: Table, at: [300, 0]}");
     }
     static PooledComponent& Original(const std::string& name) {

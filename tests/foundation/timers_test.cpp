@@ -16,7 +16,7 @@ constexpr float aFrame = 0.02f;
 class Timers : public SceneTest {
 protected:
     static ScriptableTimer& HourTimer() {
-        engine::Content::AddFile("assets/clocks.yaml", "hour: {ScriptableTimer: {key: sale, duration: 3600}}");
+        engine::Content::AddFile("assets/clocks", "hour: {ScriptableTimer: {key: sale, duration: 3600}}");
         return engine::Assets::Load<ScriptableTimer>("clocks/hour");
     }
     void OnTick() { ++ticks; }

@@ -69,7 +69,7 @@ TEST_F(Widgets, AnIndentLeavesASquareAtTheChosenEdge) {
 }
 
 TEST_F(Widgets, RivalNamesCombineTheirParts) {
-    engine::Content::AddFile("assets/rivals.yaml", R"(
+    engine::Content::AddFile("assets/rivals", R"(
 names:
   UsernameGenerator:
     firstNames: {value: [Sara]}
