@@ -1,7 +1,7 @@
+#include "platform/preferences.hpp"
 #include "belko_assets/storage/date_text.hpp"
 #include "belko_assets/storage/preference_codec.hpp"
 #include "belko_assets/storage/prefs.hpp"
-#include "platform/preferences.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -12,9 +12,14 @@ using Texts = std::vector<std::string>;
 using PreferenceFormats = SceneTest;
 
 TEST_F(PreferenceFormats, TextArraysCountUtf16CodeUnits) {
-    struct { Texts elements; std::string stored; } cases[] = {
-        {{}, "Aw==|"}, {{"ab", "c"}, "AwIB|abc"}, {{"", "", ""}, "AwAAAA==|"}, {{"a|", "|"}, "AwIB|a||"},
-        {{"🍔", "پ"}, "AwIB|🍔پ"}};
+    struct {
+        Texts elements;
+        std::string stored;
+    } cases[] = {{{}, "Aw==|"},
+                 {{"ab", "c"}, "AwIB|abc"},
+                 {{"", "", ""}, "AwAAAA==|"},
+                 {{"a|", "|"}, "AwIB|a||"},
+                 {{"🍔", "پ"}, "AwIB|🍔پ"}};
     for (const auto& [elements, stored] : cases) {
         PreferenceCodec::SetStringArray("key", elements);
         EXPECT_EQ(Prefs().GetString("key"), stored);

@@ -77,14 +77,21 @@ TEST_F(Wiring, AConditionListenerNeedsAllItsConditions) {
 
 TEST_F(Wiring, OnlyTheExactLinksSwitchTheLog) {
     LogManager::OnBeforeSceneLoad();
-    struct { const char* link; bool logs; } steps[] = {
-        {"BelkoAssets.Utilities.LogManager://enable", false}, {"BelkoAssets.Utilities.LogManager://ENABLE", true},
-        {"kitchora://shop", true}, {"BelkoAssets.Utilities.LogManager://DISABLE", false}};
+    struct {
+        const char* link;
+        bool logs;
+    } steps[] = {{"BelkoAssets.Utilities.LogManager://enable", false},
+                 {"BelkoAssets.Utilities.LogManager://ENABLE", true},
+                 {"kitchora://shop", true},
+                 {"BelkoAssets.Utilities.LogManager://DISABLE", false}};
     for (auto [link, logs] : steps) {
         game.OpenLink(link);
         game.log.clear();
         TypeBasedLogger::LogError<LogManager>("Oops");
-        EXPECT_EQ(testing::Value(game.log, testing::Contains(testing::HasSubstr("BelkoAssets.Utilities.LogManager: Oops"))), logs) << link;
+        EXPECT_EQ(
+            testing::Value(game.log, testing::Contains(testing::HasSubstr("BelkoAssets.Utilities.LogManager: Oops"))),
+            logs)
+            << link;
     }
 }
 

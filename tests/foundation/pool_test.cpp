@@ -71,8 +71,11 @@ TEST_F(Pools, AFlightCrossesTheScreenDuringAPauseAndGoesBack) {
     const Vec2 start(-400, -300), target(700, 450);
     std::optional<Vec2> arrivedAt;
     Object* flier = nullptr;
-    flier = &engine::Assets::LoadTemplate("flights/image").Require<FlyingImage>()
-                 .CreateWorldToWorld(engine::Atlases::Find("ui/icon_star"), start, target, [&] { arrivedAt = flier->WorldPosition(); }).Owner();
+    flier = &engine::Assets::LoadTemplate("flights/image")
+                 .Require<FlyingImage>()
+                 .CreateWorldToWorld(engine::Atlases::Find("ui/icon_star"), start, target,
+                                     [&] { arrivedAt = flier->WorldPosition(); })
+                 .Owner();
     EXPECT_LT(glm::distance(flier->WorldPosition(), start), 0.1f);
 
     ASSERT_TRUE(game.WaitUntil([&] { return arrivedAt.has_value(); }, 2));

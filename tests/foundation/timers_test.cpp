@@ -1,8 +1,8 @@
+#include "engine/data/content.hpp"
 #include "foundation/time/game_timer.hpp"
 #include "foundation/time/scriptable_timer.hpp"
 #include "foundation/time/time_span_formatter.hpp"
 #include "foundation/time/timer.hpp"
-#include "engine/data/content.hpp"
 #include "platform/preferences.hpp"
 #include "support/game_test.hpp"
 
@@ -54,8 +54,11 @@ TEST_F(Timers, ANewTimerHeedsOnlyThePauseOfItsOwnTag) {
 }
 
 TEST_F(Timers, AddedTimeCountsFromZeroAndMayBeCapped) {
-    struct { float waited, added; bool capped; float remaining; } cases[] = {
-        {7, 5, false, 5}, {7, 5, true, 4}, {1, 5, false, 8}, {1, -2, false, 3}};
+    struct {
+        float waited, added;
+        bool capped;
+        float remaining;
+    } cases[] = {{7, 5, false, 5}, {7, 5, true, 4}, {1, 5, false, 8}, {1, -2, false, 3}};
     for (bool paused : {false, true}) {
         for (auto [waited, added, capped, remaining] : cases) {
             Timer timer(4);
@@ -109,7 +112,12 @@ TEST_F(Timers, TheMapClockTicksEachSecondAndAnnouncesEachNewDayOnce) {
 }
 
 TEST_F(Timers, ARemainingTimeShowsItsTwoLargestUnits) {
-    for (auto [seconds, text] : {std::pair{104'400, "1d 5h"}, {86'400, "1d 0h"}, {3600, "1h 0m"}, {3599, "59:59"}, {65, "01:05"}, {-70, "00:00"}})
+    for (auto [seconds, text] : {std::pair{104'400, "1d 5h"},
+                                 {86'400, "1d 0h"},
+                                 {3600, "1h 0m"},
+                                 {3599, "59:59"},
+                                 {65, "01:05"},
+                                 {-70, "00:00"}})
         EXPECT_EQ(TimeSpanFormatter::Instance().Format(TimeSpan::FromSeconds(seconds)), text);
     engine::Localization::SetCurrentLanguage("Persian");
     EXPECT_EQ(TimeSpanFormatter::Instance().Format(TimeSpan::FromSeconds(65)), "۰۱:۰۵");

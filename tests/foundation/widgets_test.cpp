@@ -31,13 +31,15 @@ TEST_F(Widgets, TabsShowOneContentAndRememberItWithoutADefault) {
 
 TEST_F(Widgets, PicturesFlipInOrderAndStayInRange) {
     // What is shown on frames 1 to 12: Disc, Glow, Ring, or the Smoke that was there before.
-    struct { const char *fields, *shown; } cases[] = {
-        {"sprites: [ui/disc, ui/glow, ui/ring], hasReverse: true", "sddggrrggddg"},
-        {"sprites: [ui/disc, ui/glow, ui/ring]", "sddggrrddggr"},
-        {"sprites: [ui/disc], hasReverse: true", "sddddddddddd"},
-        {"hasReverse: true", "ssssssssssss"}};
+    struct {
+        const char *fields, *shown;
+    } cases[] = {{"sprites: [ui/disc, ui/glow, ui/ring], hasReverse: true", "sddggrrggddg"},
+                 {"sprites: [ui/disc, ui/glow, ui/ring]", "sddggrrddggr"},
+                 {"sprites: [ui/disc], hasReverse: true", "sddddddddddd"},
+                 {"hasReverse: true", "ssssssssssss"}};
     for (auto [fields, expected] : cases) {
-        LoadScene(fmt::format("- {{name: Flip, Image: ui/smoke, SpriteAnimation: {{image: ., delay: 2, {}}}}}", fields));
+        LoadScene(
+            fmt::format("- {{name: Flip, Image: ui/smoke, SpriteAnimation: {{image: ., delay: 2, {}}}}}", fields));
         std::string shown;
         for (; shown.size() < 12; game.Step()) shown += Named<engine::Image>("Flip").GetSprite()->name.at(3);
         EXPECT_EQ(shown, expected) << fields;
@@ -48,7 +50,11 @@ TEST_F(Widgets, FollowTheLanguage) {
     LoadScene(R"(
 - {name: Arrow, RTLScaleReverser: {}}
 - {name: Sign, ActiveByLanguage: {language: Arabic, objectToActivate: .}})");
-    struct { const char* language; float scale; bool hasSign; } steps[] = {{"Persian", -1, false}, {"Arabic", -1, true}, {"English", 1, false}};
+    struct {
+        const char* language;
+        float scale;
+        bool hasSign;
+    } steps[] = {{"Persian", -1, false}, {"Arabic", -1, true}, {"English", 1, false}};
     for (auto [language, scale, hasSign] : steps) {
         engine::Localization::SetCurrentLanguage(language);
         EXPECT_EQ(Named("Arrow").Scale(), engine::Vec2(scale, 1)) << language;
@@ -79,7 +85,8 @@ names:
     numberRange: [5, 5])");
     std::set<std::string> names;
     for (int i = 0; i < 200; ++i) names.insert(engine::Assets::Load<UsernameGenerator>("rivals/names").Generate());
-    EXPECT_THAT(names, testing::UnorderedElementsAre("Sara", "Sara5", "Sara05", "Sara005", "SpicySara", "SpicySara5", "SpicySara05", "SpicySara005"));
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Sara", "Sara5", "Sara05", "Sara005", "SpicySara", "SpicySara5",
+                                                     "SpicySara05", "SpicySara005"));
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ void Tutorial::OnFirstFrame() {
 
 void Tutorial::RunNext() {
     if (currentIndex == -1 && sendAnalyticsEvent)
-        platform::Analytics().Report(platform::OnlineService::GameAnalytics, "design", "Tutorial:Gameplay:" + AnalyticsKey() + "_Start");
+        platform::Analytics().Report(platform::OnlineService::GameAnalytics, "design",
+                                     "Tutorial:Gameplay:" + AnalyticsKey() + "_Start");
 
     const int index = ++currentIndex;
     if (index >= std::ssize(tutorialActions)) {
@@ -79,7 +80,8 @@ bool Tutorial::MayStart() const {
     if (runOnce && HasRun()) return false;
     if (!correspondingSublevel) return true;
     const auto& current = CurrentLevelHolder::Instance();
-    return correspondingSublevel->level == CurrentLevelHolder::LevelIndex() && correspondingSublevel->subLevel == current.SubLevelIndex();
+    return correspondingSublevel->level == CurrentLevelHolder::LevelIndex() &&
+           correspondingSublevel->subLevel == current.SubLevelIndex();
 }
 
 void Tutorial::WaitFor(engine::Asset<GameEvent> event) {
@@ -94,7 +96,8 @@ void Tutorial::Show(const TutorialAction& action) {
     const TutorialModifier mode = action.messageMode.value_or(action.localizedMessageContent ? show : hide);
 
     tutorialProvider->SetBackground(action.blockInput, action.backgroundTint);
-    if (mode == show) tutorialProvider->ShowMessage(action.localizedMessageContent.Translate(), action.messageTarget.Get());
+    if (mode == show)
+        tutorialProvider->ShowMessage(action.localizedMessageContent.Translate(), action.messageTarget.Get());
     if (action.visibleAreas.empty())
         tutorialProvider->HideAllVisibleAreas();
     else
@@ -106,7 +109,8 @@ void Tutorial::Show(const TutorialAction& action) {
 
 void Tutorial::Finish() {
     if (runOnce) IsFinished(key) = true;
-    if (sendAnalyticsEvent) TovoAnalyticEvents::LogEvent("Tutorial:Gameplay:" + AnalyticsKey(), "Tutorial_Gameplay_" + AnalyticsKey());
+    if (sendAnalyticsEvent)
+        TovoAnalyticEvents::LogEvent("Tutorial:Gameplay:" + AnalyticsKey(), "Tutorial_Gameplay_" + AnalyticsKey());
 }
 
 std::string Tutorial::AnalyticsKey() const {
