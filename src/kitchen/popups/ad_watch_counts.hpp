@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "belko_assets/storage/prefs.hpp"
+
+/// How many of the kitchen's rewarded ads have been watched today.
+struct AdWatchCounts {
+    /// `kind` is "AT" (extra time), "AC" (extra customers) or "SC" (second chance).
+    static PrefInt Revive(const std::string& kind) { return PrefInt("ReviveWatchCount_" + kind); }
+    static PrefInt DoubleCoin() { return PrefInt("DoubleCoinWatchCount"); }
+    static void ResetRevives();
+
+    /// Midnight has passed since the map's clock last looked. That clock does not run in a kitchen.
+    static bool IsDayOver();
+    /// A load-time hook: from now on, a new day that the map notices resets all the counts.
+    static void Initialize();
+};
