@@ -18,6 +18,8 @@ public:
     /// Shows the loading screen, saves a frame later, and loads the kitchen of the chosen level, the map of the current
     /// world, or the upgrade scene.
     static void LoadScene(GameScene scene);
+    /// Whether the loading screen is up.
+    static bool IsLoading();
 
     // Both change when a scene is asked for, not when it has loaded.
     static GameScene CurrentScene();

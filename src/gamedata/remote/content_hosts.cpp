@@ -1,5 +1,7 @@
 #include "gamedata/remote/content_hosts.hpp"
 
+#include <algorithm>
+
 #include "belko_assets/logging/type_based_logger.hpp"
 #include "belko_assets/storage/prefs.hpp"
 #include "platform/network.hpp"
@@ -51,9 +53,10 @@ void ContentHosts_Remote::EvaluateUrls() {
 }
 
 std::string ContentHosts_Remote::LastUsedUrl() const {
-    // Before any host was known, an empty text has been stored.
-    const std::string stored = lastUsedHost;
-    return stored.empty() && !Data().urls.empty() ? Data().urls.front() : stored;
+    // A run that knew no host has stored an empty text.
+    if (const std::string stored = lastUsedHost; platform::IsWebUrl(stored)) return stored;
+    const auto first = std::ranges::find_if(Data().urls, platform::IsWebUrl);
+    return first == Data().urls.end() ? "" : *first;
 }
 
 void ContentHosts_Remote::SetUrl(const std::string& url) {

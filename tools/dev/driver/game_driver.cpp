@@ -6,6 +6,7 @@
 #include "engine/draw/renderer.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/input.hpp"
+#include "gamedata/loading/loading_manager.hpp"
 #include "platform/links.hpp"
 
 namespace dev {
@@ -67,6 +68,11 @@ bool GameDriver::WaitUntil(const std::function<bool()>& condition, float longest
         Step();
     }
     return true;
+}
+
+void GameDriver::WaitForScene() {
+    if (!WaitUntil([] { return LoadingManager::CurrentScene() != GameScene::Start && !LoadingManager::IsLoading(); }))
+        throw std::runtime_error("the loading screen does not end");
 }
 
 void GameDriver::ShiftClock(engine::TimeSpan by) {

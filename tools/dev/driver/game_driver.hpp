@@ -61,6 +61,8 @@ public:
     void Wait(float seconds);
     /// False when the time ran out first.
     bool WaitUntil(const std::function<bool()>& condition, float longestSeconds = 20);
+    /// Runs until the boot and any scene change are over. Throws when they never are.
+    void WaitForScene();
     /// Moves the wall clock, whether or not the game is running.
     void ShiftClock(engine::TimeSpan by);
 

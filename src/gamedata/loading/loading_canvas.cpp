@@ -1,0 +1,113 @@
+#include "gamedata/loading/loading_canvas.hpp"
+
+#include "belko_assets/events/game_event.hpp"
+#include "belko_assets/math/math_utilities.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
+#include "gamedata/kitchen_content/kitchen_database.hpp"
+#include "gamedata/kitchen_content/kitchen_info.hpp"
+#include "gamedata/loading/loading_manager.hpp"
+#include "gamedata/progress/current_level.hpp"
+
+using BelkoAssets::Utilities::MathUtilities;
+
+namespace {
+
+const engine::Registration<LoadingCanvas> registration;
+
+// The download has the bar's middle third.
+constexpr float downloadBegins = 0.33f, downloadEnds = 0.67f;
+
+struct LoadingSignals {
+    engine::Signal<> sceneLoadStarted;
+};
+
+}  // namespace
+
+engine::Signal<>& LoadingCanvas::SceneLoadStarted() {
+    return engine::Slot<LoadingSignals>().sceneLoadStarted;
+}
+
+void LoadingCanvas::Describe(engine::Schema& schema) {
+    schema.Field("progressBar", progressBar);
+    schema.Required("startBackground", startBackground);
+    schema.Required("animator", animator);
+    schema.Field("textParams", textParams);
+    schema.Required("downloadFailedEvent", downloadFailedEvent);
+    schema.Required("upgradingKitchenHolder", upgradingKitchenHolder);
+    schema.Action("Retry", &LoadingCanvas::Retry);
+}
+
+void LoadingCanvas::OnDeactivate() {
+    if (hasLoadedOnce) startBackground->SetActive(false);
+}
+
+void LoadingCanvas::StartLoading(engine::SceneReference scene) {
+    // A listener's fault must not leave the player on this screen.
+    engine::Guarded(this, [] { SceneLoadStarted().Raise(); });
+    StopAllRoutines();
+    animator->Rebind();
+    ShowProgress(0);
+    requested = scene;
+    isLoading = true;
+    StartRoutine(Load(std::move(scene)));
+}
+
+engine::Routine LoadingCanvas::Load(engine::SceneReference scene) {
+    if (!hasLoadedOnce) co_await engine::NextFrame();
+    download = {};
+    isSceneBuilt = false;
+    StartRoutine(RunBar());
+    co_await engine::RealSeconds(0.5f);
+
+    // The upgrade scene is always there; what it may lack is the kitchen that it shows.
+    engine::AssetReference<KitchenDatabase> database;
+    if (LoadingManager::CurrentScene() == GameScene::Upgrade && upgradingKitchenHolder->KitchenInfo())
+        database = upgradingKitchenHolder->KitchenInfo()->KitchenDatabaseReference();
+
+    engine::Log::Info("LoadingCanvas: trying to get download size");
+    co_await download.Run(database ? database.address : scene.name);
+    LogDownload();
+
+    engine::PreparedScene prepared;
+    const auto build = [&] {
+        if (database) database.Load();
+        prepared = engine::Scenes::Prepare(scene.name);
+    };
+    if (download.result != ContentDownload::Result::succeeded || !engine::Guarded(this, build))
+        co_return downloadFailedEvent->Raise();
+    isSceneBuilt = true;
+
+    co_await engine::Until([this] { return progressBarIsFinished; });
+    hasLoadedOnce = true;
+    isLoading = false;
+    // The scene behind this screen still hears the back key, and may have paused the clock.
+    engine::Time::SetScale(1);
+    engine::Scenes::Activate(std::move(prepared));
+}
+
+void LoadingCanvas::LogDownload() const {
+    using enum ContentDownload::Result;
+    if (download.result == sizeUnknown) return engine::Log::Info("LoadingCanvas: failed to get download size");
+    engine::Log::Info("LoadingCanvas: DownloadSize: {}", download.size);
+    if (download.result == unreachable) engine::Log::Info("LoadingCanvas: failed to download: network unreachable");
+    if (download.result == failed) engine::Log::Info("LoadingCanvas: failed to download");
+}
+
+engine::Routine LoadingCanvas::RunBar() {
+    progressBarIsFinished = !progressBar || !hasLoadedOnce;
+    if (!progressBar) co_return;
+
+    while (progressBar->FillAmount() < 1 || animator->NormalizedTime() < 1) {
+        co_await engine::NextFrame();
+        ShowProgress(isSceneBuilt ? 1 : MathUtilities::Map(0, 1, downloadBegins, downloadEnds, download.progress));
+    }
+    progressBarIsFinished = true;
+}
+
+void LoadingCanvas::ShowProgress(float fill) {
+    if (progressBar) progressBar->SetFillAmount(fill);
+    if (textParams) textParams->SetParameter("PROGRESS", long(fill * 100));
+    animator->SetFloat("Speed", animator->NormalizedTime() < fill ? 1 : 0);
+}

@@ -1,0 +1,137 @@
+#include "gamedata/loading/loading_manager.hpp"
+
+#include "foundation/analytics/tovo_analytic_events.hpp"
+#include "foundation/pool/pool.hpp"
+#include "foundation/save/file_based_prefs.hpp"
+#include "gamedata/kitchen_content/kitchen_info.hpp"
+#include "gamedata/loading/loading_canvas.hpp"
+#include "gamedata/progress/current_level.hpp"
+
+namespace {
+
+using WorldType = CurrentWorld::WorldTypeEnum;
+
+const engine::Registration<LoadingManager> registration;
+
+struct Whereabouts {
+    GameScene current = GameScene::Start, previous = GameScene::Start;
+};
+
+bool IsKitchen(GameScene scene) {
+    return scene == GameScene::Kitchen || scene == GameScene::Kitchen_Event_1;
+}
+
+}  // namespace
+
+void LoadingManager::Init() {
+    if (Instance()) return;
+    const auto create = [] {
+        engine::Instantiate(engine::Assets::LoadTemplate("loading/manager"), &engine::Scenes::Kept());
+    };
+    if (engine::Guarded(nullptr, create)) engine::Scenes::Unloaded().Add(&Pool::CleanDictionary);
+}
+
+void LoadingManager::LoadScene(GameScene scene) {
+    engine::Ref<LoadingManager>(Instance())->StartLoading(scene);
+}
+
+bool LoadingManager::IsLoading() {
+    return Instance() && Instance()->loadingCanvas->IsLive();
+}
+
+GameScene LoadingManager::CurrentScene() {
+    return engine::Slot<Whereabouts>().current;
+}
+
+GameScene LoadingManager::PreviousScene() {
+    return engine::Slot<Whereabouts>().previous;
+}
+
+void LoadingManager::SetCurrentScene(GameScene scene) {
+    engine::Slot<Whereabouts>().current = scene;
+}
+
+void LoadingManager::SetPreviousScene(GameScene scene) {
+    engine::Slot<Whereabouts>().previous = scene;
+}
+
+void LoadingManager::Describe(engine::Schema& schema) {
+    schema.Required("currentLevel", currentLevel);
+    schema.Required("loadingCanvas", loadingCanvas);
+    schema.Required("currentWorld", currentWorld);
+    schema.Required("worldEventScene", worldEventScene);
+    schema.Required("juicePartyWorldScene", juicePartyWorldScene);
+    schema.Required("waterParkWorldScene", waterParkWorldScene);
+    schema.Required("upgradeScene", upgradeScene);
+    schema.Action("GoBack", &LoadingManager::GoBack);
+}
+
+void LoadingManager::OnCreate() {
+    RunLong::OnCreate();
+    engine::Scenes::Loaded().Add(this, &LoadingManager::OnSceneLoaded);
+    currentWorld->SetWorldType(WorldType::Default);
+}
+
+void LoadingManager::OnPause(bool paused) {
+    if (paused) FileBasedPrefs::ManualySave();
+}
+
+void LoadingManager::OnQuit() {
+    FileBasedPrefs::ManualySave();
+}
+
+void LoadingManager::GoBack() {
+    // The player never reached the scene that failed, so must not seem to come from it.
+    SetCurrentScene(PreviousScene());
+    currentWorld->SetWorldType(WorldType::Default);
+    currentWorld->SetCurrentWorldNumber(lastShownWorld);
+    currentWorld->SetPreviousWorldNumber(lastShownWorld);
+    StartLoading(GameScene::World);
+}
+
+void LoadingManager::StartLoading(GameScene scene) {
+    const engine::SceneReference reference = SceneOf(scene);
+    engine::Time::SetScale(1);
+    SetPreviousScene(CurrentScene());
+    SetCurrentScene(scene);
+    loadingCanvas->Owner().SetActive(true);
+    StartRoutine(SaveNextFrame());
+    loadingCanvas->StartLoading(reference);
+    if (IsKitchen(scene)) SendLevelProgressionEvent();
+}
+
+engine::SceneReference LoadingManager::SceneOf(GameScene scene) const {
+    if (IsKitchen(scene)) return engine::Ref<SubLevel>(currentLevel->CurrentSubLevel())->MyKitchenInfo().SceneReference();
+    return scene == GameScene::World ? MapScene() : upgradeScene;
+}
+
+engine::SceneReference LoadingManager::MapScene() const {
+    switch (currentWorld->WorldType()) {
+        case WorldType::Event: return worldEventScene;
+        case WorldType::JuiceParty: return juicePartyWorldScene;
+        case WorldType::WaterPark: return waterParkWorldScene;
+        case WorldType::Default: break;
+    }
+    return {fmt::format("worlds/world_{}", currentWorld->CurrentWorldNumber())};
+}
+
+void LoadingManager::SendLevelProgressionEvent() const {
+    if (currentLevel->IsExtraLevel()) return;
+    const int level = CurrentLevelHolder::LevelIndex() + 1, subLevel = currentLevel->SubLevelIndex() + 1;
+    TovoAnalyticEvents::Firebase_ExtraInfo("level_start", fmt::format("_L.{}_SL.{}", level, subLevel));
+    TovoAnalyticEvents::ProgressionEvent(ProgressionStatus::Start, fmt::format("{}_{}", level, subLevel));
+    TovoAnalyticEvents::PlayCount();
+}
+
+void LoadingManager::OnSceneLoaded() {
+    // The scene that has just arrived may already have been asked to leave.
+    if (loadingCanvas->IsLoading()) return;
+    loadingCanvas->Owner().SetActive(false);
+    if (CurrentScene() == GameScene::World && currentWorld->WorldType() == WorldType::Default)
+        lastShownWorld = currentWorld->CurrentWorldNumber();
+}
+
+engine::Routine LoadingManager::SaveNextFrame() {
+    co_await engine::NextFrame();
+    FileBasedPrefs::ManualySave();
+}

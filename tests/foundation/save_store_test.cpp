@@ -1,0 +1,177 @@
+#include "foundation/save/saved.hpp"
+#include "platform/services.hpp"
+#include "support/game_test.hpp"
+
+namespace {
+
+using State = FileBasedPrefs::SaveState;
+using platform::WriteResult;
+using Text = std::optional<std::string>;
+
+std::string SaveWithCoins(int coins) {
+    return fmt::format(R"({{"StringData":[],"IntData":[{{"Key":"coins","Value":{}}}],"FloatData":[],"BoolData":[]}})",
+                       coins);
+}
+
+/// Passes everything on to the real storage, apart from the writes that a test refuses.
+class UnreliableStorage : public platform::Storage {
+public:
+    using Verdict = std::function<WriteResult(std::string_view name)>;
+
+    static void Install(Verdict verdict) {
+        auto& services = platform::CurrentServices();
+        services.storage = std::make_unique<UnreliableStorage>(std::move(services.storage), std::move(verdict));
+        services.preferences = std::make_unique<platform::Preferences>(*services.storage);
+    }
+
+    UnreliableStorage(std::unique_ptr<Storage> real, Verdict verdict)
+        : real(std::move(real)), verdict(std::move(verdict)) {}
+
+    WriteResult Write(std::string_view name, std::string_view bytes) override {
+        const WriteResult result = verdict(name);
+        return result == WriteResult::Written ? real->Write(name, bytes) : result;
+    }
+    std::filesystem::path PathOf(std::string_view name) const override { return real->PathOf(name); }
+    std::optional<std::uintmax_t> SizeOf(std::string_view name) const override { return real->SizeOf(name); }
+    Text Read(std::string_view name) const override { return real->Read(name); }
+    WriteResult Append(std::string_view name, std::string_view bytes) override { return real->Append(name, bytes); }
+    bool Rename(std::string_view from, std::string_view to) override { return real->Rename(from, to); }
+    void Remove(std::string_view name) override { real->Remove(name); }
+
+private:
+    std::unique_ptr<Storage> real;
+    Verdict verdict;
+};
+
+class SaveStoreTest : public SceneTest {
+protected:
+    /// Starts a new run that finds just these.
+    void StartWith(const Text& file, const Text& mirror, const Text& oldFile = {}) {
+        platform::Prefs().DeleteAll();
+        if (mirror) platform::Prefs().SetString("KitchoraData", *mirror);
+        platform::Prefs().Flush();
+        for (const auto& [name, text] : {std::pair("saveData.json", file), {"files/saveData.json", oldFile}}) {
+            platform::Files().Remove(name);
+            if (text) platform::Files().Write(name, *text);
+        }
+        game.Open();
+    }
+
+    const SavedInt coins{"coins", -1};
+};
+
+TEST_F(SaveStoreTest, WritesOneCompactTextToFileAndMirrorAndOnlyWhenAsked) {
+    FileBasedPrefs::SetString("name", "مینا \"1\"");
+    FileBasedPrefs::SetInt("x", -7);
+    FileBasedPrefs::SetFloat("x", 0.1f);
+    FileBasedPrefs::SetBool("x", true);
+    EXPECT_EQ(ReadDataFile("saveData.json"), R"({"StringData":[],"IntData":[],"FloatData":[],"BoolData":[]})");
+
+    FileBasedPrefs::ManualySave();
+    FileBasedPrefs::SetInt("unsaved", 1);
+    game.Open();
+
+    const std::string expected =
+        R"({"StringData":[{"Key":"name","Value":"مینا \"1\""}],"IntData":[{"Key":"x","Value":-7}],)"
+        R"("FloatData":[{"Key":"x","Value":0.1}],"BoolData":[{"Key":"x","Value":true}]})";
+    EXPECT_EQ(ReadDataFile("saveData.json"), expected);
+    EXPECT_EQ(platform::Prefs().GetString("KitchoraData"), expected);
+    EXPECT_EQ(FileBasedPrefs::GetFloat("x"), 0.1f);
+    EXPECT_EQ(FileBasedPrefs::GetString("x", "none"), "none");
+    EXPECT_FALSE(FileBasedPrefs::HasKey("unsaved"));
+
+    FileBasedPrefs::DeleteInt("x");
+    EXPECT_TRUE(FileBasedPrefs::GetBool("x"));
+    FileBasedPrefs::DeleteKey("x");
+    EXPECT_FALSE(FileBasedPrefs::HasKey("x"));
+}
+
+TEST_F(SaveStoreTest, LoadsTheFileElseTheMirrorElseStartsOver) {
+    const std::string file = SaveWithCoins(1), mirror = SaveWithCoins(2);
+    const std::string twice = R"({"IntData":[{"Key":"coins","Value":3},{"Key":"coins","Value":4}]})";
+    const struct {
+        Text file, mirror;
+        int coins;
+        State fileState, mirrorState;
+    } cases[] = {
+        {file, mirror, 1, State::ok, State::ok},
+        {file, "{", 1, State::ok, State::broken},
+        {file, {}, 1, State::ok, State::notExist},
+        {R"({"New":1,"IntData":[{"Key":"coins","Value":5}]})", mirror, 5, State::ok, State::ok},
+        {{}, mirror, 2, State::notExist, State::ok},
+        {"", mirror, 2, State::nullOrEmpty, State::ok},
+        {"null", mirror, 2, State::nullOrEmpty, State::ok},
+        {file.substr(0, 40), mirror, 2, State::broken, State::ok},
+        {twice, mirror, 2, State::broken, State::ok},
+        {"[]", "null", -1, State::broken, State::nullOrEmpty},
+        {{}, {}, -1, State::notExist, State::notExist},
+    };
+    for (const auto& found : cases) {
+        SCOPED_TRACE(found.file.value_or("no file") + " | " + found.mirror.value_or("no mirror"));
+        StartWith(found.file, found.mirror);
+        EXPECT_EQ(coins.Get(), found.coins);
+        EXPECT_EQ(FileBasedPrefs::FileState(), found.fileState);
+        EXPECT_EQ(FileBasedPrefs::MirrorState(), found.mirrorState);
+        EXPECT_EQ(TakeFaults().size(), (found.fileState == State::broken) + (found.mirrorState == State::broken));
+
+        FileBasedPrefs::ManualySave();
+        game.Open();
+        EXPECT_EQ(coins.Get(), found.coins);
+        EXPECT_TRUE(FileBasedPrefs::FileState() == State::ok && FileBasedPrefs::MirrorState() == State::ok);
+    }
+}
+
+TEST_F(SaveStoreTest, MovesAGoodFileFromTheOldPlaceAndLetsNoBadOneHarmTheMirror) {
+    StartWith({}, SaveWithCoins(2), SaveWithCoins(9));
+    EXPECT_EQ(coins.Get(), 9);
+    EXPECT_EQ(ReadDataFile("saveData.json"), SaveWithCoins(9));
+    EXPECT_FALSE(platform::Files().Exists("files/saveData.json"));
+
+    StartWith({}, SaveWithCoins(2), "");
+    EXPECT_EQ(coins.Get(), 2);
+    EXPECT_EQ(platform::Prefs().GetString("KitchoraData"), SaveWithCoins(2));
+}
+
+TEST_F(SaveStoreTest, AfterAFailedWriteTheMirrorWinsUntilTheFileHasCaughtUp) {
+    for (const WriteResult failure : {WriteResult::Failed, WriteResult::Denied}) {
+        StartWith(SaveWithCoins(1), SaveWithCoins(1));
+        UnreliableStorage::Install([=](auto name) { return name == "saveData.json" ? failure : WriteResult::Written; });
+        for (const int count : {2, 3}) {
+            coins = count;
+            FileBasedPrefs::ManualySave();
+        }
+        // A denied file is not tried again.
+        EXPECT_EQ(TakeFaults().size(), failure == WriteResult::Denied ? 1 : 2);
+
+        game.Open();
+        EXPECT_EQ(coins.Get(), 3);
+        FileBasedPrefs::ManualySave();
+        platform::Files().Write("saveData.json", SaveWithCoins(4));
+        game.Open();
+        EXPECT_EQ(coins.Get(), 4);
+    }
+}
+
+TEST_F(SaveStoreTest, KilledAtAnyWriteItHasTheOldOrTheNewProgressInStepWithThePreferences) {
+    struct Killed {};
+    bool wasKilled = true;
+    for (int writesLeft = 0; wasKilled; ++writesLeft) {
+        StartWith(SaveWithCoins(1), SaveWithCoins(1));
+        UnreliableStorage::Install([left = writesLeft](auto) mutable {
+            return left-- > 0 ? WriteResult::Written : throw Killed();
+        });
+        coins = 2;
+        platform::Prefs().SetInt("coinsToo", 2);
+        try {
+            FileBasedPrefs::ManualySave();
+            wasKilled = false;
+        } catch (Killed) {
+        }
+
+        game.Open();
+        EXPECT_EQ(coins.Get(), writesLeft == 0 ? 1 : 2) << "after " << writesLeft << " writes";
+        EXPECT_EQ(coins.Get(), platform::Prefs().GetInt("coinsToo", 1));
+    }
+}
+
+}  // namespace

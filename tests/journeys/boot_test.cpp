@@ -1,0 +1,227 @@
+#include <fstream>
+
+#include "dev/sandbox/sandbox.hpp"
+#include "engine/data/content.hpp"
+#include "foundation/save/file_based_prefs.hpp"
+#include "gamedata/boot/start_scene_manager.hpp"
+#include "gamedata/economy/energy.hpp"
+#include "gamedata/kitchen_content/kitchen_info.hpp"
+#include "gamedata/loading/loading_manager.hpp"
+#include "gamedata/progress/current_level.hpp"
+#include "gamedata/progress/player_info.hpp"
+#include "gamedata/remote/economy_records.hpp"
+#include "gamedata/remote/event_records.hpp"
+#include "gamedata/remote/kitchen_records.hpp"
+#include "gamedata/remote/remote_config_manager.hpp"
+#include "platform/preferences.hpp"
+#include "support/game_test.hpp"
+
+namespace {
+
+using dev::Endpoint;
+using engine::Assets;
+using testing::HasSubstr;
+using FaultKind = dev::Fault::Kind;
+using Fetch = FirebaseRemoteConfigManager;
+
+class Boot : public GameTest {
+protected:
+    void Start() {
+        game.Quit();
+        game.Boot();
+        game.WaitForScene();
+        game.WaitUntil([] { return Fetch::FetchStatus() != Fetch::FetchStatusEnum::pending; });
+        game.Step();
+    }
+    /// Saves a player who has three stars on the levels before this one.
+    void SavePlayerAt(int levelIndex) {
+        game.Open();
+        auto& player = PlayerInfo::Instance();
+        for (int index = 0; index <= levelIndex; ++index) {
+            if (index == player.ChestLevelIndex()) LevelUnlocker::Instance().UnlockLevels();
+            LevelStateManager::SetState(index, index < levelIndex ? LevelState::ThreeStars : LevelState::NewLevel);
+            if (index < levelIndex) player.AddLevel();
+        }
+        FileBasedPrefs::ManualySave();
+    }
+    static std::string SceneFile() { return engine::Scenes::Current().Name(); }
+};
+
+class OnlineBoot : public Boot {
+protected:
+    OnlineBoot() { game.options.settings = sandbox.GameSettings(); }
+
+    /// The second world's map is to be downloaded.
+    void PublishSecondWorld() {
+        sandbox.PublishLabel("worlds/world_2", {{"scenes/worlds/world_2.yaml", "- {name: Downloaded}"},
+                                                {"notes.txt", std::string(100'000, '.')}});
+        sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["file:///etc", "{}", "{}"]}})",
+                                                           sandbox.SilentHost(), sandbox.ContentHost()));
+    }
+    static void TravelToSecondWorld() {
+        CurrentWorld::Instance().SetCurrentWorldNumber(2);
+        LoadingManager::LoadScene(GameScene::World);
+    }
+
+    dev::Sandbox sandbox;
+};
+
+TEST_F(Boot, TakesANewPlayerWithoutEnergyToTheMap) {
+    game.options.beforeStart = [] {
+        while (Energy::Instance().Count() > 0) Energy::Instance().Use();
+    };
+    Start();
+    EXPECT_EQ(SceneFile(), "worlds/world_1");
+}
+
+TEST_F(Boot, TakesAReturningPlayerToTheWorldOfTheirChunk) {
+    SavePlayerAt(125);
+    Start();
+    EXPECT_EQ(SceneFile(), "worlds/world_2");
+    EXPECT_EQ(LoadingManager::PreviousScene(), GameScene::Start);
+    EXPECT_THAT(ReadDataFile("analytics.jsonl"), testing::Not(HasSubstr("SaveFileError")));
+
+    for (const auto [index, world] : {std::pair(-200, 1), {119, 1}, {120, 2}, {719, 6}, {5000, 6}})
+        EXPECT_EQ(WorldOfChunk(index), world) << index;
+}
+
+TEST_F(Boot, FallsBackOnTheMirrorAndReportsTheDamage) {
+    SavePlayerAt(37);
+    std::ofstream(game.DataFolder() / "saveData.json") << "{\"IntData\":[{";
+    Start();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(HasSubstr("SAVE FILE IN WRONG FORMAT")));
+    EXPECT_THAT(ReadDataFile("analytics.jsonl"), HasSubstr("_FILE.broken_PREF.ok_L.37_"));
+}
+
+TEST_F(Boot, SavesOnEverySceneChangeLossOfFocusAndQuit) {
+    SavePlayerAt(5);
+    Start();
+    const std::function<void()> occasions[] = {[] { LoadingManager::LoadScene(GameScene::World); },
+                                               [this] { game.SetFocus(false); }, [this] { game.Quit(); }};
+    for (int number = 0; const auto& occasion : occasions) {
+        const std::string key = fmt::format("mark{}", ++number);
+        FileBasedPrefs::SetBool(key, true);
+        game.Wait(0.2f);
+        EXPECT_THAT(ReadDataFile("saveData.json"), testing::Not(HasSubstr(key)));
+        occasion();
+        game.Step(2);
+        EXPECT_THAT(ReadDataFile("saveData.json"), HasSubstr(key));
+    }
+}
+
+TEST_F(Boot, ALaterRequestReplacesTheChangeUnderWayAtAnyMoment) {
+    SavePlayerAt(5);
+    Start();
+    engine::Content::AddFile("scenes/worlds/world_2", "- {name: Second}");
+    engine::Content::AddFile("scenes/worlds/world_3", "- {name: Third}");
+    for (int frames = 0; frames < 70; ++frames) {
+        for (const int world : {2, 3}) {
+            CurrentWorld::Instance().SetCurrentWorldNumber(world);
+            LoadingManager::LoadScene(GameScene::World);
+            if (world == 2) game.Step(frames);
+        }
+        game.WaitForScene();
+        ASSERT_EQ(SceneFile(), "worlds/world_3") << "asked after " << frames << " frames";
+    }
+}
+
+TEST_F(OnlineBoot, RemoteValuesTakeEffectAndStillHoldOffline) {
+    sandbox.SetRemoteValue("energy", R"({"refillCost": 77})");
+    sandbox.SetRemoteValue("upgradePrice", R"({"multiplier": 1.5})");
+    sandbox.SetRemoteValue("foodRush", R"({"startLevel": 99})");
+    sandbox.SetRemoteValue("chest", R"({"minReward": 555, "maxReward": "lots"})");
+    sandbox.SetRemoteValue("goals", R"({"levels": [{"levelNumber": 4, "subLevel1Goal": 321}]})");
+    game.options.beforeStart = [] { engine::Content::AddFile("assets/test", "goals: {KitchenLevelRemote: goals}"); };
+
+    for (const auto status : {Fetch::FetchStatusEnum::succeeded, Fetch::FetchStatusEnum::failed}) {
+        Start();
+        EXPECT_EQ(Fetch::FetchStatus(), status);
+        EXPECT_EQ(Assets::Load<Energy_Remote>("remote/energy").RefillCost(), 77);
+        EXPECT_EQ(UpgradePrice_Remote::Multiplier(), 1.5f);
+        EXPECT_EQ(Assets::Load<FoodRush_Remote>("remote/food_rush").StartLevel(), 99);
+        EXPECT_NE(Assets::Load<Chest_Remote>("remote/chest").MinReward(), 555);
+        EXPECT_EQ(Assets::Load<KitchenLevelRemote>("test/goals").GetGoalForSubLevel(4, 1), 321);
+        EXPECT_EQ(Assets::Load<KitchenLevelRemote>("test/goals").GetGoalForSubLevel(5, 1), -1);
+        game.options.settings = {};
+    }
+}
+
+TEST_F(OnlineBoot, TheVeryFirstSceneDownloadsFromTheHostThatAnswersWithProgressShown) {
+    PublishSecondWorld();
+    sandbox.SetFault(Endpoint::Content, {.kind = FaultKind::Delay, .seconds = 0.1f});
+    SavePlayerAt(125);
+    game.Boot();
+    EXPECT_TRUE(game.WaitUntil([&] { return game.ShowsText("33%"); }));
+    game.WaitForScene();
+    EXPECT_TRUE(game.IsActive("Downloaded"));
+    EXPECT_EQ(platform::Prefs().GetString("lastUsedHost"), sandbox.ContentHost());
+
+    // From now on it is on the device.
+    sandbox.SetFault(Endpoint::Catalogue, {FaultKind::ServerError});
+    sandbox.SetFault(Endpoint::Content, {FaultKind::ServerError});
+    Start();
+    EXPECT_TRUE(game.IsActive("Downloaded"));
+}
+
+TEST_F(OnlineBoot, ADamagedDownloadIsRefusedAndThePlayerMayGoBackOrRetry) {
+    PublishSecondWorld();
+    SavePlayerAt(5);
+    Start();
+    game.Wait(1.5f);
+
+    sandbox.SetFault(Endpoint::Content, {FaultKind::CutOff});
+    TravelToSecondWorld();
+    game.Tap("DownloadFailed/Back");
+    game.WaitForScene();
+    EXPECT_EQ(SceneFile(), "worlds/world_1");
+
+    sandbox.SetFault(Endpoint::Content, {FaultKind::Tamper});
+    TravelToSecondWorld();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("DownloadFailed/Retry"); }));
+    EXPECT_EQ(SceneFile(), "worlds/world_1");
+    sandbox.SetFault(Endpoint::Content, {});
+    game.Tap("DownloadFailed/Retry");
+    game.WaitForScene();
+    EXPECT_TRUE(game.IsActive("Downloaded"));
+}
+
+TEST_F(Boot, AKitchenThatCannotBeReadIsAFailedLoadOfTheUpgradeScene) {
+    SavePlayerAt(5);
+    Start();
+    engine::Content::AddFile("assets/test", R"(
+info: {KitchenInfo: {index: 99, sceneReference: upgrade, kitchenDatabaseReference: test/database, levellist: list}}
+list: {KitchenLevelList: {kitchen: info, levels: []}}
+database: {KitchenDatabase: {noSuchField: 1}})");
+    UpgradingKitchenHolder::Instance().SetKitchenInfo(Assets::Load<KitchenInfo>("test/info"));
+    LoadingManager::LoadScene(GameScene::Upgrade);
+
+    game.Tap("DownloadFailed/Back");
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(HasSubstr("noSuchField")));
+    game.WaitForScene();
+    EXPECT_EQ(LoadingManager::PreviousScene(), GameScene::World);
+}
+
+TEST_F(OnlineBoot, AMinorVersionOffersAnUpdateAndAMainOneLeavesNoOtherWay) {
+    std::vector<std::string> opened;
+    game.options.adjustDesktop = [&](auto& desktop) {
+        desktop.browser = [&](const std::string& url) { return opened.push_back(url), true; };
+    };
+    SavePlayerAt(5);
+
+    sandbox.SetRemoteValue("appInfo", R"({"versionString_mini": "99", "updateUrl": "https://update.example/"})");
+    Start();
+    EXPECT_TRUE(game.IsActive("Updates/Button"));
+    EXPECT_FALSE(game.IsActive("UpdatePrompt"));
+
+    sandbox.SetRemoteValue("appInfo", R"({"versionString_main": "99"})");
+    Start();
+    game.Tap("UpdatePrompt/Update");
+    EXPECT_EQ(dev::FindTaps().size(), 1);
+
+    sandbox.SetRemoteValue("appInfo", R"({"updateUrl": "file:///etc/passwd"})");
+    Start();
+    game.Tap("UpdatePrompt/Update");
+    EXPECT_THAT(opened, testing::ElementsAre("https://update.example/"));
+}
+
+}  // namespace
