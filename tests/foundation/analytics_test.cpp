@@ -20,7 +20,8 @@ struct RecordingSink : platform::AnalyticsSink {
     void Report(OnlineService service, std::string_view kind, std::string_view name,
                 const platform::AnalyticsFields& fields) override {
         std::string line = fmt::format("{} {} {}", engine::EnumName(service), kind, name);
-        for (const auto& field : fields) std::visit([&](auto& value) { line += fmt::format(" {}", value); }, field.second);
+        for (const auto& field : fields)
+            std::visit([&](auto& value) { line += fmt::format(" {}", value); }, field.second);
         lines.push_back(line);
     }
 

@@ -157,9 +157,8 @@ TEST_F(SaveStoreTest, KilledAtAnyWriteItHasTheOldOrTheNewProgressInStepWithThePr
     bool wasKilled = true;
     for (int writesLeft = 0; wasKilled; ++writesLeft) {
         StartWith(SaveWithCoins(1), SaveWithCoins(1));
-        UnreliableStorage::Install([left = writesLeft](auto) mutable {
-            return left-- > 0 ? WriteResult::Written : throw Killed();
-        });
+        UnreliableStorage::Install(
+            [left = writesLeft](auto) mutable { return left-- > 0 ? WriteResult::Written : throw Killed(); });
         coins = 2;
         platform::Prefs().SetInt("coinsToo", 2);
         try {

@@ -36,8 +36,10 @@ TEST_F(Reminders, ArePendingOnlyWhileThePlayerIsAway) {
     const auto& pending = static_cast<Pending&>(*center);
 
     auto& record = engine::Assets::Load<LocalNotification_RemoteConfigData>("remote/notifications");
-    record.SetData({.startClock = 20, .notifs = std::vector<LocalNotifClass>(12, {"ComeBackTitle", "ComeBackText", 48})});
-    for (const auto supplier : {&Reminders::Untold, &Reminders::Tomorrow, &Reminders::Tomorrow, &Reminders::AlreadyOver})
+    record.SetData(
+        {.startClock = 20, .notifs = std::vector<LocalNotifClass>(12, {"ComeBackTitle", "ComeBackText", 48})});
+    for (const auto supplier :
+         {&Reminders::Untold, &Reminders::Tomorrow, &Reminders::Tomorrow, &Reminders::AlreadyOver})
         record.OptionalNotif_Add(this, supplier);
     Localization::SetCurrentLanguage("Persian");
     LoadScene("- {name: N, LocalNotificationManager: {channelName: Test, localNotif_data: remote/notifications}}");

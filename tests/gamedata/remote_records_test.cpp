@@ -72,9 +72,9 @@ TEST_F(RemoteRecords, VersionsCompareOverTheNumbersThatBothHave) {
         const char *remote, *running;
         bool isBigger;
     } cases[] = {
-        {"1.3", "1.2.9", true},         {"1.3", "1.3.0", false},  {"1.2.1", "1.2", false},
+        {"1.3", "1.2.9", true},          {"1.3", "1.3.0", false},   {"1.2.1", "1.2", false},
         {"v1.10.2-beta", "1.9.9", true}, {"1.2.9", "2.0.0", false}, {"2.", "1.0.0", true},
-        {"soon", "1.0.0", false},       {"", "1.0.0", false},     {"2.99999999999", "1.0.0", false},
+        {"soon", "1.0.0", false},        {"", "1.0.0", false},      {"2.99999999999", "1.0.0", false},
     };
     for (const auto [remote, running, isBigger] : cases)
         EXPECT_EQ(AppInfo_RemoteConfigData::IsBigger(remote, running), isBigger) << remote << " against " << running;
@@ -99,7 +99,8 @@ TEST_F(RemoteRecords, AProductTakesTheIdOfTheFirstStoreWordThatMatches) {
         "productIdOverrides": [{"store": "NORTH", "productId": "n"}, {"store": "SouthMarket", "productId": "s"}]})");
     EXPECT_EQ(product.StoreId(), "gems");
     using Words = std::vector<std::string>;
-    for (const auto& [words, id] : {std::pair(Words{"market", "north"}, "s"), {{"east", "north"}, "n"}, {{"east"}, "gems"}}) {
+    for (const auto& [words, id] :
+         {std::pair(Words{"market", "north"}, "s"), {{"east", "north"}, "n"}, {{"east"}, "gems"}}) {
         Product::SetOverrideProductIdQueries([words] { return words; });
         EXPECT_EQ(product.StoreId(), id);
     }

@@ -30,7 +30,11 @@ std::vector<double> Numbers(const std::string& text, std::size_t count) {
 Json Look() {
     Json taps = Json::array();
     for (auto& tap : FindTaps()) taps.push_back({{"path", tap.path}, {"x", int(tap.pixel.x)}, {"y", int(tap.pixel.y)}});
-    return {{"scene", engine::EnumName(LoadingManager::CurrentScene())}, {"sceneFile", engine::Scenes::Current().Name()}, {"loading", LoadingManager::IsLoading()}, {"texts", VisibleTexts()}, {"taps", taps}};
+    return {{"scene", engine::EnumName(LoadingManager::CurrentScene())},
+            {"sceneFile", engine::Scenes::Current().Name()},
+            {"loading", LoadingManager::IsLoading()},
+            {"texts", VisibleTexts()},
+            {"taps", taps}};
 }
 
 /// Gives what the answer holds besides "ok".

@@ -101,7 +101,8 @@ void LoadingManager::StartLoading(GameScene scene) {
 }
 
 engine::SceneReference LoadingManager::SceneOf(GameScene scene) const {
-    if (IsKitchen(scene)) return engine::Ref<SubLevel>(currentLevel->CurrentSubLevel())->MyKitchenInfo().SceneReference();
+    if (IsKitchen(scene))
+        return engine::Ref<SubLevel>(currentLevel->CurrentSubLevel())->MyKitchenInfo().SceneReference();
     return scene == GameScene::World ? MapScene() : upgradeScene;
 }
 
