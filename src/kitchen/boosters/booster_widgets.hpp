@@ -4,6 +4,7 @@
 
 class Booster;
 class ConsumableBooster;
+class IBoosterWindows;
 class ScriptableEvent;
 class ToggleableBooster;
 
@@ -57,6 +58,7 @@ public:
 private:
     engine::Asset<ToggleableBooster> myBooster;
     engine::Asset<ScriptableEvent> applyBoosterEvent;
+    engine::Asset<IBoosterWindows> boosterWindowsManager;
     engine::Ref<engine::Image> counter;
     engine::Sprite counterBackgroundSprite, counterPlusBackgroundSprite, checkmarkSprite;
     bool toBeEnabled = false;

@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "foundation/time/timer.hpp"
 #include "gamedata/customers/customer_database.hpp"
+#include "kitchen/customers/patience.hpp"
 
 class AudioEvent;
 class Booster;
@@ -46,6 +47,9 @@ public:
         bool levelIsLikeBased = false;
         float initialTimerFill = 1;
     };
+
+    /// The tag of every patience timer.
+    static constexpr const char* timerTag = "customer";
 
     static engine::Signal<>& WaitingEvent();
     /// A dish has been sent on its way.
@@ -90,11 +94,15 @@ private:
     CustomerPosition& Position() const { return *properties.customerPosition; }
     void PutOnNewLook();
     void TakeOrders();
-    engine::Routine Enter();
+    /// The whole visit, unless the last dish cuts it short.
+    engine::Routine Visit();
+    /// Ends when patience has run out.
     engine::Routine Wait();
     engine::Routine Leave();
     engine::Routine WalkTo(engine::Vec2 target);
+    void ShowOrders();
     void ShowPatience(float ratio);
+    void SetMood(Mood mood);
     void RestoreLike();
     void EndPudding();
     void OnSecondChanceToggled();
@@ -124,6 +132,8 @@ private:
     float timeToAdd = 4;      // seconds of patience that a dish gives back
     float audioInterval = 6;  // seconds between two chances of a remark
     engine::Ref<engine::ParticleSystem> puddingedParticleSystem;
+    /// For the look of it only.
+    engine::ActionList<> onCupcake;
     engine::Template<FlyingScore> flyingScoreTemplate_coinAndDish, flyingScoreTemplate_like;
     engine::Asset<GameEvent> LevelFinishedEvent;
     engine::Asset<Booster> secondChanceBooster;

@@ -37,10 +37,11 @@ protected:
 private:
     void Launch();
     engine::Vec2 SidewaysOf(engine::Vec2 path) const;
-    engine::Routine Fly(engine::Vec2 sideways);
+    engine::Routine Fly(float distance, engine::Vec2 sideways);
     void ScaleTowards(float scale, float perSecond);
     void SetFlying(bool flying);
     engine::Vec2 PositionOf(const engine::Object& object) const;
+    void MoveTo(engine::Vec2 position) const;
     float DeltaTime() const { return useUnscaledTime ? engine::Time::RealDelta() : engine::Time::Delta(); }
 
     bool flyOnStart = false;
@@ -56,7 +57,6 @@ private:
     bool useLocalPosition = false, useUnscaledTime = false;
 
     Callback onTargetReached;
-    engine::RoutineHandle flight;
     bool isFlying = false;
 };
 

@@ -5,7 +5,7 @@
 /// Offers to continue a failed level. It answers with one of the `LevelManager`'s continues, or with `LevelLost`.
 class IFailMenu {
 public:
-    enum class PromptType { outOfTime, outOfCustomers, burned, trashed, upsetCustomer };
+    enum class PromptType { burned, trashed, outOfTime, outOfCustomers, upsetCustomer };
 
     virtual void Open(PromptType promptType) = 0;
 

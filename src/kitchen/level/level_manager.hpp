@@ -100,6 +100,7 @@ private:
     void ShowCustomerCount() const;
     void StartLevelTimer();
     engine::Routine LevelTimer();
+    void ShowSeconds(int seconds) const;
     void ShowBanner(const engine::Term& text) const;
 
     void OnPuddingToggled();
@@ -133,6 +134,8 @@ private:
     engine::Ref<engine::Text> limitText, bannerText;
     engine::Ref<engine::Object> banner, onTopCanvas;
     engine::Term closedString, timeUpString;
+    /// Run at each of the last few seconds of a time limit.
+    engine::ActionList<> onLastSeconds;
     engine::Asset<ConsumableBooster> addTimeBooster, addCustomersBooster, secondChanceBooster;
     engine::Asset<ConsumableBooster> puddingBooster, cupcakeBooster;
     engine::Asset<GameEvent> puddingConsumedEvent, cupcakeConsumedEvent;
