@@ -112,9 +112,15 @@ void BoosterToggle::Apply() {
 
 void BoosterDisplay::Describe(engine::Schema& schema) {
     schema.Required("myBooster", myBooster);
+    schema.Field("onSwitchedOn", onSwitchedOn);
 }
 
 void BoosterDisplay::OnFirstFrame() {
     myBooster->BoosterToggledEvent.Add(this, &BoosterDisplay::CheckState);
-    CheckState(myBooster->IsEnabled());
+    Owner().SetActive(myBooster->IsEnabled());
+}
+
+void BoosterDisplay::CheckState(bool isOn) {
+    Owner().SetActive(isOn);
+    if (isOn) onSwitchedOn.Invoke();
 }

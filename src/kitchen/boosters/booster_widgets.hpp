@@ -71,7 +71,9 @@ public:
     void OnFirstFrame() override;
 
 private:
-    void CheckState(bool isOn) { Owner().SetActive(isOn); }
+    void CheckState(bool isOn);
 
     engine::Asset<ToggleableBooster> myBooster;
+    /// Not run for a booster that was on before the level began.
+    engine::ActionList<> onSwitchedOn;
 };
