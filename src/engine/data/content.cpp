@@ -32,7 +32,29 @@ NodePtr ParseShared(const fs::path& path, const std::string& shownName) {
     return parsed.node;
 }
 
+std::vector<Content::Expansion>& Expansions() {
+    static std::vector<Content::Expansion> expansions;
+    return expansions;
+}
+
+bool IsBelow(std::string_view name, std::string_view folder) {
+    return name.size() > folder.size() && name.starts_with(folder) && name[folder.size()] == '/';
+}
+
+/// The expansion that can make this file, or null.
+const Content::Expansion* ExpansionFor(std::string_view name) {
+    for (auto& expansion : Expansions())
+        if (IsBelow(name, expansion.to) &&
+            Content::Has(std::string(expansion.from).append(name.substr(expansion.to.size()))))
+            return &expansion;
+    return nullptr;
+}
+
 }  // namespace
+
+Content::ExpansionRegistration::ExpansionRegistration(Expansion expansion) {
+    Expansions().push_back(expansion);
+}
 
 const fs::path& Content::ShareFolder() {
     return Slot<Content>().shareFolder;
@@ -62,15 +84,18 @@ fs::path Content::Locate(std::string_view name) const {
 
 bool Content::Has(std::string_view name) {
     const auto& content = Slot<Content>();
-    return content.files.contains(name) || !content.Locate(name).empty();
+    return content.files.contains(name) || !content.Locate(name).empty() || ExpansionFor(name);
 }
 
 NodePtr Content::Find(std::string_view name) {
     auto& content = Slot<Content>();
     if (const auto known = content.files.find(name); known != content.files.end()) return known->second;
     const fs::path path = content.Locate(name);
-    if (path.empty()) return nullptr;
-    return content.files.emplace(name, ParseShared(path, std::string(name) + ".yaml")).first->second;
+    if (!path.empty()) return content.files.emplace(name, ParseShared(path, std::string(name) + ".yaml")).first->second;
+    const Expansion* expansion = ExpansionFor(name);
+    if (!expansion) return nullptr;
+    NodePtr expanded = expansion->expand(std::string(name.substr(expansion->to.size() + 1)));
+    return content.files.emplace(name, std::move(expanded)).first->second;
 }
 
 const Node* Content::FindEntry(std::string_view folder, std::string_view address) {
@@ -84,12 +109,16 @@ std::vector<std::string> Content::List(std::string_view folder) {
     const auto& content = Slot<Content>();
     std::set<std::string> names;
     for (auto& [name, node] : content.files)
-        if (name.starts_with(std::string(folder) + '/')) names.insert(name);
+        if (IsBelow(name, folder)) names.insert(name);
     std::error_code missingIsEmpty;
     for (auto& root : content.roots)
         for (auto& entry : fs::recursive_directory_iterator(root / folder, missingIsEmpty))
             if (entry.path().extension() == ".yaml")
                 names.insert(entry.path().lexically_relative(root).replace_extension().generic_string());
+    for (auto& expansion : Expansions())
+        if (expansion.to == folder || IsBelow(expansion.to, folder))
+            for (auto& source : List(expansion.from))
+                names.insert(std::string(expansion.to) + source.substr(expansion.from.size()));
     return {names.begin(), names.end()};
 }
 

@@ -13,6 +13,18 @@ namespace engine {
 /// The run's authored files. A name is a path below content/ without ".yaml", as in "scenes/boot".
 class Content {
 public:
+    /// Files that are worked out from shorter ones when they are first asked for: each file below `from` stands for
+    /// one of the same name below `to`.
+    struct Expansion {
+        std::string_view from, to;
+        /// Is given the name without its folder. Throws `ContentError`.
+        NodePtr (*expand)(const std::string& name);
+    };
+    /// At namespace scope: `const Content::ExpansionRegistration scenes({"mazes", "scenes/mazes", &BuildMaze});`
+    struct ExpansionRegistration {
+        explicit ExpansionRegistration(Expansion expansion);
+    };
+
     /// Holds content/, baked/ and fonts/.
     static const std::filesystem::path& ShareFolder();
     static void SetShareFolder(const std::filesystem::path& folder);

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view structuralKeys[] = {"template", "with",   "params",   "remove",   "slot",
-                                               "children", "repeat", "insertAt", "overrides"};
+constexpr std::string_view structuralKeys[] = {"template", "with",     "params", "remove",   "replace",
+                                               "slot",     "children", "repeat", "insertAt", "overrides"};
 constexpr int deepestNesting = 40;
 
 NodePtr Number(int value) {
@@ -52,6 +52,7 @@ void TreeBuilder::Build(Object& root, const Node& node) {
 Object& TreeBuilder::Apply(Object& object, const Node& node, Object*& slot) {
     Object& holder = node.Find("template") ? ApplyTemplate(object, node) : object;
     if (const Node* keys = node.Find("remove")) RemoveComponents(object, *keys);
+    if (const Node* types = node.Find("replace")) ReplaceComponents(object, *types);
     for (auto& [key, value] : node.AsMap())
         if (std::ranges::find(structuralKeys, key) == std::end(structuralKeys))
             Try([&] { ApplyKey(object, key, *value); });
@@ -103,6 +104,16 @@ void TreeBuilder::RemoveComponents(Object& object, const Node& keys) {
     for (auto& entry : keys.entries) RemoveComponents(object, *entry.value);
     if (keys.IsScalar() && std::erase_if(plans[&object], [&](auto& planned) { return planned.key == keys.text; }) == 0)
         keys.Fail(fmt::format("there is no {} to remove", keys.text));
+}
+
+void TreeBuilder::ReplaceComponents(Object& object, const Node& types) {
+    auto& planned = plans[&object];
+    for (auto& [key, type] : types.AsMap()) {
+        const auto old = std::ranges::find(planned, key, &Planned::key);
+        if (old == planned.end()) type->Fail(fmt::format("there is no {} to replace", key));
+        old->key = type->AsText();
+        old->type = &TypeNamed(old->key, type->where);
+    }
 }
 
 void TreeBuilder::AddChildren(Object& parent, const Node& list, Object*& slot) {

@@ -35,6 +35,7 @@ private:
     Object& Apply(Object& object, const Node& node, Object*& slot);
     Object& ApplyTemplate(Object& object, const Node& node);
     void ApplyKey(Object& object, const std::string& key, const Node& value);
+    void ReplaceComponents(Object& object, const Node& types);
     void RemoveComponents(Object& object, const Node& keys);
     void AddChildren(Object& parent, const Node& list, Object*& slot);
     void AddChild(Object& parent, const Node& node, Object*& slot);

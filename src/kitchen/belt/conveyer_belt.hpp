@@ -20,6 +20,7 @@ public:
     };
 
     void Describe(engine::Schema& schema) override;
+    void Check(std::vector<std::string>& problems) override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -37,6 +38,7 @@ private:
     void SpawnLine(float distance);
     void MoveItems(float step);
     void MoveLines(float step);
+    void PlaceLine(const Rider<PooledComponent>& line) const;
 
     engine::Ref<engine::CurvedPath> pathHolder;
     bool isRunning = true;

@@ -7,7 +7,6 @@ namespace engine {
 class Image;
 }
 class AudioEvent;
-class BasePlaceManager;
 class FlyingObject;
 class IngredientParameters;
 class ScriptablePlaceManager;
@@ -43,7 +42,7 @@ class ConveyerBeltIngredientDispenser : public ConveyerBeltItem {
 public:
     void Describe(engine::Schema& schema) override;
 
-    BasePlaceManager& NextPlaceManager() const;
+    const ScriptablePlaceManager& NextPlaceManager() const { return *scriptableNextPlaceManager; }
 
 protected:
     bool TryHandOver() override;

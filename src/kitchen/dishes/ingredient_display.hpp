@@ -23,9 +23,14 @@ public:
     void CheckAppearance(const Dish::Ingredients& available, Dish::BakeMode mode);
 
 private:
+    bool MeetsConditions(const Dish::Ingredients& available) const;
+    engine::Sprite PictureOf(const IngredientParameters& ingredient, Dish::BakeMode mode) const;
+
     /// What the layer can draw. With none, it keeps the picture that it was given.
     Dish::Ingredients displayableIngredients;
     std::vector<DisplayCondition> displayConditions;
     engine::Ref<engine::Image> myImage;
+    /// In degrees: how the layer leans on a station. In an order it is always upright.
+    engine::Vec2 stationSkew{0};
     bool isForDisplay = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/data/action_list.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/ui/pointer.hpp"
 
@@ -55,6 +56,8 @@ protected:
     bool IsLastDishStage() const;
     /// Takes over a dish that is handed on, unless there is food on the one it has.
     bool ReceiveDish(Dish& dish, engine::Object& holder);
+    /// The dish that it has, or else a new one in that mode.
+    Dish& DishOn(engine::Object& holder, bool isBaked);
     void ReleaseDish();
     void RaiseTrashedEvent();
     void RaiseSuccessfulClick();
@@ -66,6 +69,7 @@ private:
     void OnWaiterToggled(bool on);
 
     engine::Asset<GameEvent> trashedEvent;
+    engine::ActionList<> onTrashed;
     engine::Sprite lockedSprite, unlockedSprite;
     /// By upgrade state; a gap keeps the picture before it.
     std::vector<engine::Sprite> unlockedSprites;
@@ -74,7 +78,7 @@ private:
     float doubleClickTime = 0.3f;
 
     engine::Ref<BasePlaceManager> myPlaceManager;
-    double lastClickTime = 0;  // of the last single tap, on the real clock
+    double lastClickTime = -1;  // of the last single tap, on the real clock
     bool isLocked = false;
 };
 

@@ -49,6 +49,7 @@ protected:
 
 private:
     engine::Ref<BasePlaceManager> nextPlaceManager;
+    /// One without a cooldown needs none.
     engine::Ref<RadialTimerDisplay> radialTimerDisplay;
     engine::Asset<ToggleableBooster> instantCookBooster;
     engine::ActionList<> onNoNextPlace;

@@ -24,6 +24,7 @@ public:
     virtual PlaceManagerParameters& BaseParams() const = 0;
     /// In the order in which they open and fill.
     const std::vector<engine::Ref<BasePlace>>& Places() const { return places; }
+    const engine::Asset<ScriptablePlaceManager>& SharedAs() const { return sharedAs; }
     /// Empty for the last row of a chain.
     const engine::Ref<BasePlaceManager>& NextPlaceManager() const { return nextPlaceManager; }
 
