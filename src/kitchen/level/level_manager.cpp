@@ -320,7 +320,8 @@ bool LevelManager::HasCustomer(Customer*& availableCustomer, engine::Object*& ta
 }
 
 void LevelManager::OnPuddingToggled() {
-    const auto served = Those(customers, [](auto& customer) { return customer.IsWaiting() && !customer.IsPuddinged(); });
+    const auto served =
+        Those(customers, [](auto& customer) { return customer.IsWaiting() && !customer.IsPuddinged(); });
     for (Customer* customer : served) customer->ApplyPudding();
     if (!served.empty()) puddingConsumedEvent->Raise();
 }
