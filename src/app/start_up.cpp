@@ -6,14 +6,28 @@
 #include "foundation/analytics/service_managers.hpp"
 #include "foundation/audio/audio_manager.hpp"
 #include "foundation/region/default_language_setter.hpp"
+#include "foundation/time/game_timer.hpp"
 #include "foundation/widgets/layout_widgets.hpp"
+#include "gamedata/loading/loading_canvas.hpp"
+#include "gamedata/loading/loading_manager.hpp"
 #include "monetization/start_up/monetization_manager.hpp"
+
+namespace {
+
+/// The foundation lies below the loading code, and so cannot follow scene changes by itself.
+void ConnectSceneChanges() {
+    LoadingCanvas::SceneLoadStarted().Add(&AudioSourceResetter::OnSceneLoadStarted);
+    GameTimer::SetWorldMapTest([] { return LoadingManager::CurrentScene() == GameScene::World; });
+}
+
+}  // namespace
 
 void StartGame(engine::Application& application, std::string_view firstScene) {
     engine::Application::Hooks hooks;
     hooks.beforeFirstScene = {
         &BelkoAssets::Utilities::LogManager::OnBeforeSceneLoad,
         &AudioManager::OnBeforeSceneLoad,
+        &ConnectSceneChanges,
         &AppMetricaManager::Initialize,
         &DefaultLanguageSetter::RestoreSavedLanguage,
     };

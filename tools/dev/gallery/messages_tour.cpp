@@ -21,6 +21,9 @@ const GalleryTour tour("messages", [](GameDriver& game, const Shoot& shoot) {
         shoot(name);
     };
 
+    Add("top_bar/bar");
+    settleAndShoot("top_bar");
+
     Add("screens/exit_window");
     game.Back();
     settleAndShoot("exit_window");
