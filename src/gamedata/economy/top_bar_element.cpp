@@ -55,7 +55,8 @@ engine::Routine TopBarElement::CountUp() {
 
     for (float elapsed = 0; elapsed <= countUpTime; elapsed += engine::Time::Delta()) {
         const float progress = elapsed / countUpTime;
-        countText->SetNumber(long(engine::Lerp(float(previousCount), float(currency->Count()), animationCurve.Evaluate(progress))));
+        countText->SetNumber(
+            long(engine::Lerp(float(previousCount), float(currency->Count()), animationCurve.Evaluate(progress))));
         if (progress < 0.5f) accumulableAddedEffectManager->RunEffect();
         co_await engine::NextFrame();
     }
