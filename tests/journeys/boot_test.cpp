@@ -53,8 +53,8 @@ protected:
 
     /// The second world's map is to be downloaded.
     void PublishSecondWorld() {
-        sandbox.PublishLabel("worlds/world_2", {{"scenes/worlds/world_2.yaml", "- {name: Downloaded}"},
-                                                {"notes.txt", std::string(100'000, '.')}});
+        const std::string scene = "- {name: Downloaded}";
+        sandbox.PublishLabel("worlds/world_2", {{"scenes/worlds/world_2.yaml", scene}, {"other_half.txt", scene}});
         sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["file:///etc", "{}", "{}"]}})",
                                                            sandbox.SilentHost(), sandbox.ContentHost()));
     }
@@ -65,6 +65,23 @@ protected:
 
     dev::Sandbox sandbox;
 };
+
+TEST_F(Boot, TakesANewPlayerStraightIntoTheFirstLevelWithNoNetworkAtAll) {
+    Start();
+    EXPECT_EQ(LoadingManager::CurrentScene(), GameScene::Kitchen);
+    EXPECT_EQ(SceneFile(), "kitchens/burger_grill");
+    EXPECT_EQ(Energy::Instance().Count(), 4);
+    EXPECT_THAT(ReadDataFile("analytics.jsonl"),
+                testing::AllOf(HasSubstr("_L.1_SL.1_"), testing::Not(HasSubstr("SaveFileError"))));
+}
+
+TEST_F(Boot, StopsWhenThereIsNoLoadingManager) {
+    game.options.beforeStart = [] { engine::Content::AddFile("templates/loading", "picture: {anchor: fill}"); };
+    game.Boot();
+    game.Wait(1);
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(HasSubstr("loading/manager")));
+    EXPECT_EQ(SceneFile(), "boot");
+}
 
 TEST_F(Boot, TakesANewPlayerWithoutEnergyToTheMap) {
     game.options.beforeStart = [] {
@@ -91,6 +108,15 @@ TEST_F(Boot, FallsBackOnTheMirrorAndReportsTheDamage) {
     Start();
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(HasSubstr("SAVE FILE IN WRONG FORMAT")));
     EXPECT_THAT(ReadDataFile("analytics.jsonl"), HasSubstr("_FILE.broken_PREF.ok_L.37_"));
+}
+
+TEST_F(Boot, ReportsReachingTheLastLevelOnce) {
+    SavePlayerAt(719);
+    Start();
+    Start();
+    const std::string events = ReadDataFile("analytics.jsonl");
+    EXPECT_THAT(events, HasSubstr("_L.720_RAG."));
+    EXPECT_EQ(events.find("GameFinished"), events.rfind("GameFinished"));
 }
 
 TEST_F(Boot, SavesOnEverySceneChangeLossOfFocusAndQuit) {
@@ -151,7 +177,7 @@ TEST_F(OnlineBoot, TheVeryFirstSceneDownloadsFromTheHostThatAnswersWithProgressS
     sandbox.SetFault(Endpoint::Content, {.kind = FaultKind::Delay, .seconds = 0.1f});
     SavePlayerAt(125);
     game.Boot();
-    EXPECT_TRUE(game.WaitUntil([&] { return game.ShowsText("33%"); }));
+    EXPECT_TRUE(game.WaitUntil([&] { return game.ShowsText("50%"); }));
     game.WaitForScene();
     EXPECT_TRUE(game.IsActive("Downloaded"));
     EXPECT_EQ(platform::Prefs().GetString("lastUsedHost"), sandbox.ContentHost());

@@ -20,7 +20,7 @@ int WorldOfChunk(int previousChestLevelIndex) {
 }
 
 void StartSceneManager::Describe(engine::Schema& schema) {
-    schema.Field("firstLevels", firstLevels);
+    schema.Required("firstLevels", firstLevels);
 }
 
 void StartSceneManager::OnFirstFrame() {
@@ -39,7 +39,7 @@ void StartSceneManager::OnFirstFrame() {
 
 bool StartSceneManager::LaunchFirstLevel() {
     LevelUnlocker::Instance().UnlockLevels();
-    if (!firstLevels || !Energy::Instance().Use()) return false;
+    if (!Energy::Instance().Use()) return false;
 
     Level& level1 = *firstLevels.Load().Levels().at(0);
     CurrentLevelDefiner::Instance().SetCurrentLevel(level1, 0, int(LevelState::NewLevel), false);
