@@ -72,8 +72,15 @@ Json Perform(GameDriver& game, const std::string& verb, const std::string& rest)
 }
 
 class Drive : public Command {
+    int level = 1;
+
+    std::vector<Option> Options() override {
+        return {{"--from", &level, "Starts as a player who has won all levels before this one"}};
+    }
+
     bool Run(const CommonOptions& common) override {
         GameDriver game(common.game);
+        if (level > 1) game.SetUpPlayer({.level = level});
         game.Boot();
         for (std::string line; std::getline(std::cin, line);) {
             std::istringstream words(line);

@@ -7,6 +7,7 @@
 #include "engine/text/localization.hpp"
 #include "engine/ui/input.hpp"
 #include "gamedata/loading/loading_manager.hpp"
+#include "foundation/save/file_based_prefs.hpp"
 #include "platform/links.hpp"
 
 namespace dev {
@@ -31,6 +32,13 @@ void GameDriver::Open() {
     if (!platform::InstallDesktopServices(*application, std::move(desktop)))
         throw std::runtime_error("another copy of the game is using " + DataFolder().string());
     if (options.beforeStart) options.beforeStart();
+}
+
+void GameDriver::SetUpPlayer(const PlayerSetup& player) {
+    Open();
+    StorePlayer(player);
+    FileBasedPrefs::ManualySave();
+    Kill();
 }
 
 void GameDriver::Boot() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/start_up.hpp"
+#include "dev/driver/player_setup.hpp"
 #include "dev/driver/screen_reader.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
@@ -47,6 +48,8 @@ public:
 
     /// Starts a run with the platform's services, but no hook or scene: for looking at content and saved data.
     void Open();
+    /// Fills an empty data folder with the saved game of such a player, for the next `Boot`.
+    void SetUpPlayer(const PlayerSetup& player);
     /// Starts the game. The wall clock goes on from where the last run left it.
     void Boot();
     /// Ends the run as closing the window does.

@@ -1,0 +1,43 @@
+#include "gamedata/goals/achievement_list_provider.hpp"
+
+#include "gamedata/goals/achievement.hpp"
+#include "platform/content_delivery.hpp"
+
+namespace {
+
+const engine::Registration<AchievementListProvider> registration;
+
+constexpr int MAX_ATTEMPT = 3;
+
+}  // namespace
+
+void AchievementListProvider::Describe(engine::Schema& schema) {
+    schema.Required("achievementList_Local", achievementList_Local);
+    schema.Required("achievementList_Remote_Ref", achievementList_Remote_Ref);
+}
+
+void AchievementListProvider::OnCreate() {
+    if (Instance()) engine::Log::Error("There are two instances of AchievementListProvider!");
+    RunLong::OnCreate();
+    if (Instance() == this) loading = StartRoutine(TryLoad(MAX_ATTEMPT));
+}
+
+AchievementList& AchievementListProvider::GetAchievementList() {
+    engine::Log::Info("AchievementListProvider: returning {}", downloaded ? "remote" : "local");
+    if (downloaded) return *downloaded;
+    if (!loading.IsRunning()) loading = StartRoutine(TryLoad(1));
+    return *achievementList_Local;
+}
+
+engine::Routine AchievementListProvider::TryLoad(int attempts) {
+    for (; attempts > 0 && !downloaded; --attempts) {
+        const auto download = platform::Delivery().Download(achievementList_Remote_Ref.address);
+        co_await download.Wait();
+        if (!download.Succeeded()) continue;
+        try {
+            downloaded = achievementList_Remote_Ref.Load();
+        } catch (const engine::ContentError& error) {
+            engine::Log::Error("AchievementListProvider: {}", error.what());
+        }
+    }
+}
