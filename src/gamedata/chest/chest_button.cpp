@@ -37,7 +37,8 @@ void ChestButton::SetDisplayedCountOffset(int offset) {
 }
 
 void ChestButton::SetKeyCardsCountText() {
-    keyCardsCountText->SetText(fmt::format("{}/{}", playerInfo->Keys() + displayedCountOffset, playerInfo->RequiredKeys()));
+    keyCardsCountText->SetText(
+        fmt::format("{}/{}", playerInfo->Keys() + displayedCountOffset, playerInfo->RequiredKeys()));
 }
 
 void ChestButton::Refresh() {

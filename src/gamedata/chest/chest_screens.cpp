@@ -51,7 +51,8 @@ void ChestRewardScreen::ClaimButtonClickedEventHandler() {
         levelUnlocker->UnlockLevels();
         chest->AddReward();
         if (const auto& flights = ICurrencyFlights::Current())
-            flights->FlyMany(CurrencyType::Gem, flyingCurrencyStartPosition->WorldPosition(), flyingGems, flightInterval);
+            flights->FlyMany(CurrencyType::Gem, flyingCurrencyStartPosition->WorldPosition(), flyingGems,
+                             flightInterval);
         onClaimed.Invoke();
     }
     Screen().Hide();

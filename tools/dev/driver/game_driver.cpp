@@ -6,8 +6,8 @@
 #include "engine/draw/renderer.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/input.hpp"
-#include "gamedata/loading/loading_manager.hpp"
 #include "foundation/save/file_based_prefs.hpp"
+#include "gamedata/loading/loading_manager.hpp"
 #include "platform/links.hpp"
 
 namespace dev {

@@ -18,7 +18,8 @@ void StoreLevels(const PlayerSetup& player) {
         info.AddLevel();
     }
     const bool followsChest = player.LevelIndex() == info.ChestLevelIndex();
-    if (player.isAtChest && !followsChest) throw std::invalid_argument(fmt::format("no chest stands before level {}", player.level));
+    if (player.isAtChest && !followsChest)
+        throw std::invalid_argument(fmt::format("no chest stands before level {}", player.level));
     // The start scene opens a new player's first chunk itself.
     if (followsChest && !player.isAtChest && player.level > 1) LevelUnlocker::Instance().UnlockLevels();
     info.Init();
