@@ -4,6 +4,7 @@
 #include "gamedata/catalogue/product.hpp"
 #include "gamedata/economy/energy.hpp"
 
+class AudioEvent;
 class Currency;
 class GameEvent;
 class NoticeTextManager;
@@ -47,5 +48,8 @@ private:
     engine::Asset<GameEvent> onSomethingPurchased;
     engine::Asset<NoticeTextManager> noticeTextManager;
     engine::Term purchasedNoticeText, purchaseFailedNoticeText;
+    engine::Asset<AudioEvent> purchasedSound;
+    /// Copies of what was bought in this run, which a fetch may take out of the catalogue before it is settled.
+    std::vector<Product> orderedProducts;
     bool isInitialized = false;
 };

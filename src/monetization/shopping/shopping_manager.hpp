@@ -10,13 +10,13 @@ namespace Monetization::Shopping {
 /// Until the catalogue has loaded there are no products, prices are 0 and empty, and a purchase fails.
 class ShoppingManager : public engine::Component {
 public:
-    static constexpr bool isTestMode = false;
-
     static Shopping_Remote* ShoppingRemote();
     static Shopping::ShoppingEngine* ShoppingEngine();
     static ShoppingProductsWrapper Products();
     /// The list, and pointers into it, hold for the run.
     static const std::vector<Product>& GetProductsOfType(const std::string& type);
+    /// What a payment page calls a product: its first text, or else the store id itself.
+    static std::string DisplayNameOf(const std::string& storeId);
     static std::vector<std::string> ProductIdOverrideQueries();
     /// Stays false behind a double engine: listen to `Initialized` instead.
     static bool IsInitialized();

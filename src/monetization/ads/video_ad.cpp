@@ -1,0 +1,88 @@
+#include "monetization/ads/video_ad.hpp"
+
+#include "belko_assets/advertisement/ad_manager.hpp"
+#include "belko_assets/storage/prefs.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/button.hpp"
+
+namespace {
+
+const engine::Registration<VideoAd, LimitedVideoAd> registration;
+
+const PrefInt seenAdsCount{"rewarded_seenAdsCount"};
+const PrefDate lastTime{"rewarded_Ads_LastTime"};
+
+}  // namespace
+
+void VideoAd::Describe(engine::Schema& schema) {
+    schema.Field("showEvent", showEvent);
+    schema.Action("Show", &VideoAd::Show);
+}
+
+void VideoAd::OnCreate() {
+    if (auto* button = Owner().Get<engine::Button>()) button->onClick.Add(this, &VideoAd::Show);
+}
+
+bool VideoAd::IsReady() const {
+    return BelkoAssets::Advertisement::AdManager::IsRewardedAdReady();
+}
+
+void VideoAd::Show() {
+    BelkoAssets::Advertisement::AdManager::ShowRewardedAd([self = engine::Ref<VideoAd>(this)](bool rewarded) {
+        if (self) self->InvokeShowEvent(rewarded);
+    });
+}
+
+void LimitedVideoAd::Describe(engine::Schema& schema) {
+    VideoAd::Describe(schema);
+    schema.Field("refillTime", refillTime);
+    schema.Field("limitCount", limitCount);
+    schema.Required("timerText", timerText);
+    schema.Required("counterText", counterText);
+    schema.Field("adsExistActions", adsExistActions);
+    schema.Field("adsFinishedActions", adsFinishedActions);
+    schema.Field("onAdCompleted", onAdCompleted);
+}
+
+bool LimitedVideoAd::HasViewsLeft() const {
+    return seenAdsCount < limitCount;
+}
+
+void LimitedVideoAd::Show() {
+    if (HasViewsLeft()) VideoAd::Show();
+}
+
+void LimitedVideoAd::InvokeShowEvent(bool rewarded) {
+    VideoAd::InvokeShowEvent(rewarded);
+    if (rewarded) {
+        seenAdsCount = std::min(seenAdsCount + 1, limitCount);
+        if (seenAdsCount == 1) lastTime = engine::DateTime::Now();
+        onAdCompleted.Invoke();
+    }
+    RunActions();
+}
+
+void LimitedVideoAd::RunActions() const {
+    (HasViewsLeft() ? adsExistActions : adsFinishedActions).Invoke();
+}
+
+double LimitedVideoAd::DeltaMinutes() {
+    const auto now = engine::DateTime::Now();
+    if (!lastTime.Exists()) lastTime = now;
+    const double minutes = (now - lastTime.Get()).TotalMinutes();
+    if (minutes < refillTime || seenAdsCount == 0) return minutes;
+    lastTime = now;
+    seenAdsCount = 0;
+    RunActions();
+    return 0;
+}
+
+void LimitedVideoAd::OnFrame() {
+    if (HasViewsLeft()) {
+        timerText->SetText("");
+    } else {
+        const auto left = engine::TimeSpan::FromMinutes(refillTime - DeltaMinutes());
+        timerText->SetText(fmt::format("{} : {} : {}", int(left.TotalHours()), left.Minutes(), left.Seconds()));
+    }
+    counterText->SetNumber(limitCount - seenAdsCount);
+}
