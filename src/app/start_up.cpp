@@ -10,6 +10,8 @@
 #include "foundation/widgets/layout_widgets.hpp"
 #include "gamedata/loading/loading_canvas.hpp"
 #include "gamedata/loading/loading_manager.hpp"
+#include "monetization/ads/ads_start_up.hpp"
+#include "monetization/system_screens/system_screens.hpp"
 #include "monetization/start_up/monetization_manager.hpp"
 
 namespace {
@@ -34,7 +36,7 @@ void StartGame(engine::Application& application, std::string_view firstScene) {
     hooks.afterFirstScene = {
         &DefaultLanguageSetter::Initialize,        &Monetization::MonetizationManager::OnAfterSceneLoadRuntimeMethod,
         &GamingServicesInitializer::AddToScene,    &TargetFrameRateSetter::SetFrameRate,
-        &SafeAreaChangeDetector::OnAfterSceneLoad,
+        &SafeAreaChangeDetector::OnAfterSceneLoad, &StartAds, &AddSystemScreens,
     };
     application.Start(firstScene, hooks);
 }

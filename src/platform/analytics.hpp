@@ -21,7 +21,7 @@ enum class OnlineService {
     Accounts,       // what the store needs before it connects
 };
 
-using AnalyticsFields = std::vector<std::pair<std::string, std::variant<std::string, std::int64_t>>>;
+using AnalyticsFields = std::vector<std::pair<std::string, std::variant<std::string, std::int64_t, double>>>;
 
 class AnalyticsSink {
 public:

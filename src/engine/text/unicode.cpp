@@ -64,6 +64,19 @@ std::vector<std::string_view> Graphemes(std::string_view text) {
     return graphemes;
 }
 
+std::string LatinDigitsOf(std::string_view text) {
+    const auto isDigit = [](char32_t character) { return PropertiesOf(character).category == UTF8PROC_CATEGORY_ND; };
+    std::string digits;
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (!isDigit(character)) continue;
+        // Every script's digits stand in a row, from zero up.
+        char32_t zero = character;
+        while (isDigit(zero - 1)) --zero;
+        digits += char('0' + (character - zero) % 10);
+    }
+    return digits;
+}
+
 bool IsRightToLeftLetter(char32_t character) {
     const auto& properties = PropertiesOf(character);
     return IsLetter(properties) &&

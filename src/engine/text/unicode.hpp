@@ -17,6 +17,9 @@ std::vector<std::string_view> Graphemes(std::string_view text);
 /// For each code point, whether a grapheme begins there.
 std::vector<bool> GraphemeStarts(std::u32string_view text);
 
+/// The decimal digits of a text, of whatever script, written as 0 to 9.
+std::string LatinDigitsOf(std::string_view text);
+
 bool IsRightToLeftLetter(char32_t character);
 bool IsLeftToRightLetter(char32_t character);
 

@@ -46,8 +46,10 @@ Source Parse(std::string_view text, std::string_view complaint) {
     }
 }
 
-void FlushPreferences() {
-    if (!platform::Prefs().Flush()) LogException("Saving to the preferences failed");
+bool FlushPreferences() {
+    if (platform::Prefs().Flush()) return true;
+    LogException("Saving to the preferences failed");
+    return false;
 }
 
 bool WriteFile(std::string_view data) {
@@ -63,15 +65,15 @@ bool WriteFile(std::string_view data) {
 
 /// The mirror goes first, and marks the file as stale until that has caught up. So whether the file's write fails or
 /// the process dies during it, the next start takes the mirror, which agrees with the other preferences.
-void WriteToSaveFile(std::string_view data) {
+bool WriteToSaveFile(std::string_view data) {
     const bool isFileCurrent = platform::Files().Read(FileBasedPrefs::SaveFileName) == data;
     platform::Prefs().SetString(FileBasedPrefs::saveKey, data);
     isFileStale = !isFileCurrent;
-    FlushPreferences();
+    const bool isSaved = FlushPreferences();
 
-    if (isFileCurrent || !WriteFile(data)) return;
+    if (isFileCurrent || !WriteFile(data)) return isSaved;
     isFileStale = false;
-    FlushPreferences();
+    return FlushPreferences() || isSaved;
 }
 
 Source ReadFile(std::string_view name) {
@@ -184,8 +186,8 @@ void FileBasedPrefs::DeleteAll() {
     WriteToSaveFile(engine::Slot<Store>().latestData.emplace().ToJson());
 }
 
-void FileBasedPrefs::ManualySave() {
-    WriteToSaveFile(GetSaveFile().ToJson());
+bool FileBasedPrefs::ManualySave() {
+    return WriteToSaveFile(GetSaveFile().ToJson());
 }
 
 std::string FileBasedPrefs::GetSaveFileAsJson() {

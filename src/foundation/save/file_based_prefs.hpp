@@ -43,8 +43,8 @@ public:
     /// Empties the store, on disk too.
     static void DeleteAll();
 
-    /// Writes the store and, with it, all preferences.
-    static void ManualySave();
+    /// Writes the store and, with it, all preferences. False when the preferences could not be written.
+    static bool ManualySave();
     static std::string GetSaveFileAsJson();
     /// Replaces what is on disk, to be loaded at the next access.
     static void OverwriteLocalSaveFile(std::string_view data);

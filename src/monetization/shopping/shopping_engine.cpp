@@ -3,8 +3,8 @@
 #include "belko_assets/logging/type_based_logger.hpp"
 #include "engine/text/unicode.hpp"
 #include "foundation/save/file_based_prefs.hpp"
-#include "monetization/monetization_manager.hpp"
 #include "monetization/shopping/receipt_book.hpp"
+#include "monetization/start_up/monetization_manager.hpp"
 
 namespace Monetization::Shopping {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "belko_assets/logging/type_based_logger.hpp"
 #include "belko_assets/storage/shopping_cache_manager.hpp"
-#include "monetization/monetization_settings.hpp"
 #include "monetization/shopping/shopping_engine.hpp"
 #include "monetization/shopping/shopping_helper.hpp"
 #include "platform/settings.hpp"
@@ -32,7 +31,7 @@ std::string StoreIdOf(const std::string& productId) {
 }  // namespace
 
 Shopping_Remote* ShoppingManager::ShoppingRemote() {
-    return MonetizationSettings::Instance().ShoppingRemote();
+    return Settings().ShoppingRemote().As<Shopping_Remote>();
 }
 
 ShoppingEngine* ShoppingManager::ShoppingEngine() {
@@ -114,8 +113,7 @@ engine::Signal<const std::string&>& ShoppingManager::PurchaseFailed() {
     return engine::Slot<Signals>().failed;
 }
 
-void ShoppingManager::Initialize() {
-    Log("initializing...");
+void ShoppingManager::Initialize_Internal() {
     Product::SetOverrideProductIdQueries(ProductIdOverrideQueries);
     // It has to listen before an engine hands over the orders that the last run left open.
     ShoppingHelper::Instance().Initialize();

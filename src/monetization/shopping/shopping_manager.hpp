@@ -3,12 +3,13 @@
 #include "engine/engine.hpp"
 #include "monetization/shopping/decimal.hpp"
 #include "monetization/shopping/shopping_remote.hpp"
+#include "monetization/start_up/monetization_manager.hpp"
 
 namespace Monetization::Shopping {
 
 /// The one front to the payment channels. Callers name products by the game's ids; only the engines see a store's.
 /// Until the catalogue has loaded there are no products, prices are 0 and empty, and a purchase fails.
-class ShoppingManager : public engine::Component {
+class ShoppingManager : public MTSingleton<ShoppingManager> {
 public:
     static Shopping_Remote* ShoppingRemote();
     static Shopping::ShoppingEngine* ShoppingEngine();
@@ -40,11 +41,11 @@ public:
     static engine::Signal<const std::string&>& PurchaseSucceeded();
     static engine::Signal<const std::string&>& PurchaseFailed();
 
-    void Initialize();
     void OnFocus(bool focused) override;
     void OnQuit() override;
 
 private:
+    void Initialize_Internal() override;
     engine::Routine StartOnceLoaded();
     void InitializeEngine();
     void OnEngineSucceeded(const std::string& storeId);

@@ -1,6 +1,7 @@
 #include "monetization/shopping/zarin_pal_engine.hpp"
 
 #include "belko_assets/storage/shopping_cache_manager.hpp"
+#include "engine/text/term_table.hpp"
 #include "foundation/region/language_info.hpp"
 #include "foundation/save/file_based_prefs.hpp"
 #include "monetization/shopping/purchase_verifier.hpp"
@@ -101,7 +102,9 @@ bool ZarinPalEngine::GetProductIsPurchased(const std::string& storeId) {
 }
 
 Shopping::Decimal ZarinPalEngine::GetProductPrice(const std::string& storeId) {
-    return ToNumber(Localization::TranslateInto("English", "IAP/" + storeId));
+    const auto& terms = engine::Slot<engine::TermTable>().entries;
+    const auto term = terms.find("IAP/" + storeId);
+    return term == terms.end() ? 0 : ToNumber(term->second.translations[engine::TermTable::english]);
 }
 
 std::string ZarinPalEngine::GetProductPriceString(const std::string& storeId) {

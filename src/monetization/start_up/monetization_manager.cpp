@@ -1,5 +1,6 @@
 #include "monetization/start_up/monetization_manager.hpp"
 
+#include "monetization/shopping/shopping_manager.hpp"
 #include "platform/analytics.hpp"
 
 namespace Monetization {
@@ -53,6 +54,7 @@ void MonetizationManager::Initialize() {
     });
 
     Log("Initializing shopping...");
+    Owner().AddComponent<Shopping::ShoppingManager>().Initialize();
 
     engine::Slot<StartUp>().isInitialized = true;
     isInitializing = false;

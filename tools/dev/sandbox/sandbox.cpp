@@ -280,6 +280,7 @@ platform::Settings Sandbox::GameSettings() const {
     settings.remoteConfigUrl = Url() + "/config";
     settings.contentCatalogueUrl = Url() + "/catalogue";
     settings.geolocationKey = settings.metricsKey = settings.attributionKey = sandboxKey;
+    settings.adKeys = {{"Adivery", sandboxKey}, {"Tapsell", sandboxKey}, {"AppLovin", sandboxKey}};
     settings.storePageUrl = Url() + "/pages/store";
     settings.developerPageUrl = Url() + "/pages/developer";
     settings.socialPageUrl = Url() + "/pages/social";

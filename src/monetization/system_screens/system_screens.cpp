@@ -1,4 +1,4 @@
-#include "monetization/stand_ins/stand_in_screens.hpp"
+#include "monetization/system_screens/system_screens.hpp"
 
 #include <cmath>
 
@@ -40,4 +40,8 @@ engine::Routine HouseAdScreen::CountDown(float seconds) {
         co_await engine::NextFrame();
     }
     Accept();
+}
+
+void AddSystemScreens() {
+    engine::Instantiate(engine::Assets::LoadTemplate("system_screens/all"), &engine::Scenes::Kept());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetization/stand_ins/prompt_screen.hpp"
+#include "monetization/system_screens/prompt_screen.hpp"
 #include "platform/ads.hpp"
 #include "platform/store.hpp"
 
@@ -40,3 +40,6 @@ class AdConsentScreen : public PromptScreen<std::string> {
 private:
     platform::Prompt<std::string>& Prompt() const override { return platform::AdConsentForm(); }
 };
+
+/// A load-time hook.
+void AddSystemScreens();
