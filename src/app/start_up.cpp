@@ -11,8 +11,8 @@
 #include "gamedata/loading/loading_canvas.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "monetization/ads/ads_start_up.hpp"
-#include "monetization/system_screens/system_screens.hpp"
 #include "monetization/start_up/monetization_manager.hpp"
+#include "monetization/system_screens/system_screens.hpp"
 
 namespace {
 
@@ -34,9 +34,13 @@ void StartGame(engine::Application& application, std::string_view firstScene) {
         &DefaultLanguageSetter::RestoreSavedLanguage,
     };
     hooks.afterFirstScene = {
-        &DefaultLanguageSetter::Initialize,        &Monetization::MonetizationManager::OnAfterSceneLoadRuntimeMethod,
-        &GamingServicesInitializer::AddToScene,    &TargetFrameRateSetter::SetFrameRate,
-        &SafeAreaChangeDetector::OnAfterSceneLoad, &StartAds, &AddSystemScreens,
+        &DefaultLanguageSetter::Initialize,
+        &Monetization::MonetizationManager::OnAfterSceneLoadRuntimeMethod,
+        &GamingServicesInitializer::AddToScene,
+        &TargetFrameRateSetter::SetFrameRate,
+        &SafeAreaChangeDetector::OnAfterSceneLoad,
+        &StartAds,
+        &AddSystemScreens,
     };
     application.Start(firstScene, hooks);
 }

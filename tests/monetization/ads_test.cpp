@@ -1,3 +1,4 @@
+#include "platform/ads.hpp"
 #include "belko_assets/advertisement/ad_manager.hpp"
 #include "belko_assets/events/game_event.hpp"
 #include "engine/text/text.hpp"
@@ -9,7 +10,6 @@
 #include "monetization/ads/ad_event.hpp"
 #include "monetization/ads/ad_reward.hpp"
 #include "monetization/ads/reward_ad_manager.hpp"
-#include "platform/ads.hpp"
 #include "support/online_game_test.hpp"
 
 namespace {

@@ -9,9 +9,14 @@ using namespace Monetization;
 using namespace Monetization::Shopping;
 
 TEST(Prices, AreReadFromAnyScriptAndWrittenPlainly) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"25,000", "25000"}, {"۱۲٬۰۰۰ تومان", "12000"}, {"٩٥٠", "950"}, {"1.99", "199"}, {"free", "0"}, {"", "0"},
-        {"100,000,000,000,000", "100000000000000"},     {"99999999999999999999", "0"}};
+    const std::pair<const char*, const char*> cases[] = {{"25,000", "25000"},
+                                                         {"۱۲٬۰۰۰ تومان", "12000"},
+                                                         {"٩٥٠", "950"},
+                                                         {"1.99", "199"},
+                                                         {"free", "0"},
+                                                         {"", "0"},
+                                                         {"100,000,000,000,000", "100000000000000"},
+                                                         {"99999999999999999999", "0"}};
     for (const auto& [text, number] : cases) EXPECT_EQ(ShoppingEngine::ToNumber(text).ToString(), number) << text;
 
     EXPECT_EQ(Decimal::Parse("4.90").ToString(), "4.90");
@@ -49,7 +54,8 @@ using Catalogue = OnlineGameTest;
 TEST_F(Catalogue, HasAPriceForEverythingInBothChannels) {
     std::map<std::string, double> dollars;
     BootInto("checkout");
-    for (const Product& product : ShoppingManager::Products()) dollars[product.ProductId()] = GetPrice(&product).ToDouble();
+    for (const Product& product : ShoppingManager::Products())
+        dollars[product.ProductId()] = GetPrice(&product).ToDouble();
     game.Quit();
 
     UseChannel(Channel::Gateway);
@@ -77,7 +83,8 @@ TEST_F(Catalogue, FromTheServiceIsSoldUnderEachStoresOwnIds) {
         Pay();
         game.Wait(1);
         EXPECT_EQ(bought, "new");
-        EXPECT_THAT(sandbox.Requests(dev::Endpoint::Settle).back(), testing::HasSubstr(fmt::format("&pkg={}&", storeId)));
+        EXPECT_THAT(sandbox.Requests(dev::Endpoint::Settle).back(),
+                    testing::HasSubstr(fmt::format("&pkg={}&", storeId)));
         game.Quit();
     }
 }

@@ -95,9 +95,8 @@ TEST_F(Purchases, ThroughTheGatewayKeepToItsProtocol) {
                             "&platform=android&callbackurl=kitchora%3a%2f%2fpayment%2fearly_1"));
     EXPECT_EQ(sandbox.Requests(Endpoint::Pending).back(),
               "/payment/payment_pending.php?store=Zarinpal&platform=android&" + player);
-    EXPECT_THAT(sandbox.Requests(Endpoint::Settle),
-                ElementsAre("/payment/settle.php?store=Zarinpal&receipt=" + token +
-                            "&pkg=early_1&price=190000&currency=IRR" + Identity()));
+    EXPECT_THAT(sandbox.Requests(Endpoint::Settle), ElementsAre("/payment/settle.php?store=Zarinpal&receipt=" + token +
+                                                                "&pkg=early_1&price=190000&currency=IRR" + Identity()));
     EXPECT_EQ(GemsGained(), 120);
     EXPECT_THAT(game.log, testing::Contains(HasSubstr("Verify succeeded!")));
     EXPECT_THAT(game.log, testing::Each(Not(HasSubstr(token))));

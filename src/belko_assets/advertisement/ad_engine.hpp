@@ -8,7 +8,8 @@
 
 namespace BelkoAssets::Advertisement {
 
-/// One ad network. It refuses what its region, its state or its formats rule out, and keeps an ad of each format loaded.
+/// One ad network. It refuses what its region, its state or its formats rule out, and keeps an ad of each format
+/// loaded.
 class AdEngine : public engine::DataAsset {
 public:
     enum class AdState { None, Loading, Ready, Showing, Completed, Closed };

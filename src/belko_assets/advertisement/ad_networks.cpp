@@ -163,9 +163,9 @@ void AppLovinEngine::OnHidden(const Report& report) {
 void AppLovinEngine::OnDisplayFailed(const Report& report) {
     const auto format = ShowOf(report);
     if (!format) return;
-    Log(format == Rewarded ? fmt::format("Rewarded ad {} display failed, error: {}", report.placement, report.error)
-                           : fmt::format("Interstitial ad display failed, ID: {}, error: {}", report.placement,
-                                         report.error));
+    Log(format == Rewarded
+            ? fmt::format("Rewarded ad {} display failed, error: {}", report.placement, report.error)
+            : fmt::format("Interstitial ad display failed, ID: {}, error: {}", report.placement, report.error));
     Finish(*format, false);
 }
 
