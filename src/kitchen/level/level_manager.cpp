@@ -264,9 +264,10 @@ void LevelManager::GenerateImmediateCustomer(float timerFill) {
 }
 
 bool LevelManager::GenerateCustomer(bool jumpToCustomerPosition, float timerFill) {
-    auto ready = Those(customers, [](auto& customer) { return customer.MyState() == Customer::CustomerState::ready; });
-    auto free = Those(customerPositions, [](auto& position) { return !position.IsFull(); });
-    if (ready.empty() || free.empty()) return false;
+    const auto free = Those(customerPositions, [](auto& position) { return !position.IsFull(); });
+    if (free.empty()) return false;
+    const auto ready = Those(customers, [](auto& one) { return one.MyState() == Customer::CustomerState::ready; });
+    if (ready.empty()) return false;
 
     Customer& customer = *engine::Random::Pick(ready);
     CustomerPosition& position = jumpToCustomerPosition ? *free.front() : *engine::Random::Pick(free);
