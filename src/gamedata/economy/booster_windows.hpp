@@ -15,7 +15,7 @@ public:
     virtual void ShowLockedToast(const Booster& booster) = 0;
 
     /// Raised when the purchase window has sold its booster.
-    engine::Signal<> Purchased;
+    engine::Signal<const Booster&> Purchased;
 
 protected:
     ~IBoosterWindows() = default;

@@ -1,0 +1,106 @@
+#include "meta/restaurants/restaurant_windows.hpp"
+
+#include "belko_assets/events/game_event.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
+#include "gamedata/economy/currency.hpp"
+#include "gamedata/economy/energy.hpp"
+#include "gamedata/progress/player_info.hpp"
+#include "meta/flights/flying_currencies_controller.hpp"
+#include "meta/restaurants/restaurant_building.hpp"
+
+namespace {
+
+const engine::Registration<RestaurantWindowManager, RestaurantWindow, NewRestaurantWindowManager, NewRestaurantWindow>
+    registration;
+
+constexpr float waitBeforeGreeting = 1.4f, waitBetweenRewards = 0.7f;
+
+}  // namespace
+
+void RestaurantWindowManager::Describe(engine::Schema& schema) {
+    schema.Required("openRestaurantWindowEvent", openRestaurantWindowEvent);
+}
+
+void RestaurantWindowManager::OpenRestaurantWindow(int keyCards, engine::Sprite sprite) {
+    requiredKeyCards = keyCards;
+    restaurantSprite = sprite;
+    openRestaurantWindowEvent->Raise();
+}
+
+void RestaurantWindow::Describe(engine::Schema& schema) {
+    schema.Required("restaurantWindowManager", restaurantWindowManager);
+    schema.Required("restaurantImage", restaurantImage);
+    schema.Required("progressFill", progressFill);
+    schema.Required("keyCardsCountText", keyCardsCountText);
+}
+
+void RestaurantWindow::OnActivate() {
+    const int reached = PlayerInfo::LevelIndex(), required = restaurantWindowManager->RequiredKeyCards();
+    keyCardsCountText->SetText(fmt::format("{}/{}", reached, required));
+    progressFill->SetFillAmount(float(reached) / float(required));
+    restaurantImage->SetSprite(restaurantWindowManager->RestaurantSprite());
+}
+
+NewRestaurantWindowManager& NewRestaurantWindowManager::Instance() {
+    return engine::Assets::Load<NewRestaurantWindowManager>("map/new_restaurant");
+}
+
+void NewRestaurantWindowManager::Describe(engine::Schema& schema) {
+    schema.Required("gem", gem);
+    schema.Required("addTimeBooster", addTimeBooster);
+    schema.Required("openNewRestaurantWindowEvent", openNewRestaurantWindowEvent);
+}
+
+void NewRestaurantWindowManager::GreetSoon(RestaurantBuilding& building) {
+    greeted = building;
+    building.CallAfter(waitBeforeGreeting, [this, &building] { OpenNewRestaurantWindow(building.RestSprite()); });
+}
+
+void NewRestaurantWindowManager::OpenNewRestaurantWindow(engine::Sprite sprite) {
+    restaurantSprite = sprite;
+    openNewRestaurantWindowEvent->Raise();
+}
+
+void NewRestaurantWindowManager::GetRewards() const {
+    gem->Add(Reward::gemsCount);
+    Energy::Instance().StartUnlimitedEnergy(Reward::unlimitedEnergyMinutes);
+    addTimeBooster->Add(Reward::addTimeBoosterCount);
+}
+
+engine::Routine NewRestaurantWindowManager::Run() {
+    co_await engine::While([this] { return IsGreeting(); });
+}
+
+void NewRestaurantWindow::Describe(engine::Schema& schema) {
+    schema.Required("animator", animator);
+    schema.Required("restaurantImage", restaurantImage);
+    schema.Required("energyRewardTransform", energyRewardTransform);
+    schema.Required("gemsRewardTransform", gemsRewardTransform);
+    schema.Required("addTimeBoosterRewardTransform", addTimeBoosterRewardTransform);
+    schema.Required("onNewRestaurantUnlocked", onNewRestaurantUnlocked);
+}
+
+void NewRestaurantWindow::OnActivate() {
+    const NewRestaurantWindowManager& manager = NewRestaurantWindowManager::Instance();
+    restaurantImage->SetSprite(manager.RestaurantSprite());
+    manager.GetRewards();
+    StartRoutine(ShowRewards());
+}
+
+void NewRestaurantWindow::OnDeactivate() {
+    NewRestaurantWindowManager::Instance().EndGreeting();
+    onNewRestaurantUnlocked->Raise();
+}
+
+engine::Routine NewRestaurantWindow::ShowRewards() {
+    const engine::Ref flights = FlyingCurrenciesController::Instance();
+    animator->Play("NewRestaurantWindow");
+    co_await engine::Seconds(2 * waitBetweenRewards);
+    flights->FlyOne(CurrencyType::Energy, energyRewardTransform->WorldPosition());
+    co_await engine::Seconds(waitBetweenRewards);
+    flights->FlyMany(CurrencyType::Gem, gemsRewardTransform->WorldPosition());
+    co_await engine::Seconds(waitBetweenRewards);
+    flights->FlyOne(CurrencyType::AddTime, addTimeBoosterRewardTransform->WorldPosition());
+}
