@@ -33,17 +33,6 @@ protected:
         game.WaitUntil([] { return Fetch::FetchStatus() != Fetch::FetchStatusEnum::pending; });
         game.Step();
     }
-    /// Saves a player who has three stars on the levels before this one.
-    void SavePlayerAt(int levelIndex) {
-        game.Open();
-        auto& player = PlayerInfo::Instance();
-        for (int index = 0; index <= levelIndex; ++index) {
-            if (index == player.ChestLevelIndex()) LevelUnlocker::Instance().UnlockLevels();
-            LevelStateManager::SetState(index, index < levelIndex ? LevelState::ThreeStars : LevelState::NewLevel);
-            if (index < levelIndex) player.AddLevel();
-        }
-        FileBasedPrefs::ManualySave();
-    }
     static std::string SceneFile() { return engine::Scenes::Current().Name(); }
 };
 
@@ -92,7 +81,7 @@ TEST_F(Boot, TakesANewPlayerWithoutEnergyToTheMap) {
 }
 
 TEST_F(Boot, TakesAReturningPlayerToTheWorldOfTheirChunk) {
-    SavePlayerAt(125);
+    game.SetUpPlayer({.level = 126});
     Start();
     EXPECT_EQ(SceneFile(), "worlds/world_2");
     EXPECT_EQ(LoadingManager::PreviousScene(), GameScene::Start);
@@ -103,7 +92,7 @@ TEST_F(Boot, TakesAReturningPlayerToTheWorldOfTheirChunk) {
 }
 
 TEST_F(Boot, FallsBackOnTheMirrorAndReportsTheDamage) {
-    SavePlayerAt(37);
+    game.SetUpPlayer({.level = 38});
     std::ofstream(game.DataFolder() / "saveData.json") << "{\"IntData\":[{";
     Start();
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(HasSubstr("SAVE FILE IN WRONG FORMAT")));
@@ -111,7 +100,7 @@ TEST_F(Boot, FallsBackOnTheMirrorAndReportsTheDamage) {
 }
 
 TEST_F(Boot, ReportsReachingTheLastLevelOnce) {
-    SavePlayerAt(719);
+    game.SetUpPlayer({.level = 720});
     Start();
     Start();
     const std::string events = ReadDataFile("analytics.jsonl");
@@ -120,7 +109,7 @@ TEST_F(Boot, ReportsReachingTheLastLevelOnce) {
 }
 
 TEST_F(Boot, SavesOnEverySceneChangeLossOfFocusAndQuit) {
-    SavePlayerAt(5);
+    game.SetUpPlayer({.level = 6});
     Start();
     const std::function<void()> occasions[] = {[] { LoadingManager::LoadScene(GameScene::World); },
                                                [this] { game.SetFocus(false); }, [this] { game.Quit(); }};
@@ -136,7 +125,7 @@ TEST_F(Boot, SavesOnEverySceneChangeLossOfFocusAndQuit) {
 }
 
 TEST_F(Boot, ALaterRequestReplacesTheChangeUnderWayAtAnyMoment) {
-    SavePlayerAt(5);
+    game.SetUpPlayer({.level = 6});
     Start();
     engine::Content::AddFile("scenes/worlds/world_2", "- {name: Second}");
     engine::Content::AddFile("scenes/worlds/world_3", "- {name: Third}");
@@ -175,7 +164,7 @@ TEST_F(OnlineBoot, RemoteValuesTakeEffectAndStillHoldOffline) {
 TEST_F(OnlineBoot, TheVeryFirstSceneDownloadsFromTheHostThatAnswersWithProgressShown) {
     PublishSecondWorld();
     sandbox.SetFault(Endpoint::Content, {.kind = FaultKind::Delay, .seconds = 0.1f});
-    SavePlayerAt(125);
+    game.SetUpPlayer({.level = 126});
     game.Boot();
     EXPECT_TRUE(game.WaitUntil([&] { return game.ShowsText("50%"); }));
     game.WaitForScene();
@@ -191,7 +180,7 @@ TEST_F(OnlineBoot, TheVeryFirstSceneDownloadsFromTheHostThatAnswersWithProgressS
 
 TEST_F(OnlineBoot, ADamagedDownloadIsRefusedAndThePlayerMayGoBackOrRetry) {
     PublishSecondWorld();
-    SavePlayerAt(5);
+    game.SetUpPlayer({.level = 6});
     Start();
     game.Wait(1.5f);
 
@@ -212,7 +201,7 @@ TEST_F(OnlineBoot, ADamagedDownloadIsRefusedAndThePlayerMayGoBackOrRetry) {
 }
 
 TEST_F(Boot, AKitchenThatCannotBeReadIsAFailedLoadOfTheUpgradeScene) {
-    SavePlayerAt(5);
+    game.SetUpPlayer({.level = 6});
     Start();
     engine::Content::AddFile("assets/test", R"(
 info: {KitchenInfo: {index: 99, sceneReference: upgrade, kitchenDatabaseReference: test/database, levellist: list}}
@@ -232,7 +221,7 @@ TEST_F(OnlineBoot, AMinorVersionOffersAnUpdateAndAMainOneLeavesNoOtherWay) {
     game.options.adjustDesktop = [&](auto& desktop) {
         desktop.browser = [&](const std::string& url) { return opened.push_back(url), true; };
     };
-    SavePlayerAt(5);
+    game.SetUpPlayer({.level = 6});
 
     sandbox.SetRemoteValue("appInfo", R"({"versionString_mini": "99", "updateUrl": "https://update.example/"})");
     Start();

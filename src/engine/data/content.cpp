@@ -69,6 +69,11 @@ void Content::AddRoot(const fs::path& folder) {
     auto& roots = Slot<Content>().roots;
     std::erase(roots, folder);
     roots.insert(roots.begin(), folder);
+    // A file may have been read already, if only to see that a reference to it is sound.
+    std::erase_if(Slot<Content>().files, [&](auto& file) {
+        std::error_code ignored;
+        return fs::is_regular_file(folder / (file.first + ".yaml"), ignored);
+    });
 }
 
 void Content::AddFile(const std::string& name, std::string_view yaml) {

@@ -69,6 +69,7 @@ void CupcakeWindow::Describe(engine::Schema& schema) {
     schema.Required("priceText", priceText);
     schema.Required("upgradeDescription", upgradeDescription);
     schema.Required("upgradeDetails", upgradeDetails);
+    schema.Required("fullyUpgradedSign", fullyUpgradedSign);
     schema.Required("storageText_Current", storageText_Current);
     schema.Required("storageText_AfterUpgrade", storageText_AfterUpgrade);
     schema.Required("upgradeStorageText", upgradeStorageText);
@@ -90,6 +91,7 @@ void CupcakeWindow::SetStorageState() {
     const bool canGrow = !mainMenuCupcake->IsMaxStorage();
     upgradeButton->Owner().SetActive(canGrow);
     upgradeDetails->SetActive(canGrow);
+    fullyUpgradedSign->SetActive(!canGrow);
     upgradeDescription->SetTerm(canGrow ? upgradeStorageText : fullyUpgradedStorageText);
     priceText->SetNumber(mainMenuCupcake->StorageUpgradeCost());
     storageText_Current->SetNumber(mainMenuCupcake->StorageCapacity());

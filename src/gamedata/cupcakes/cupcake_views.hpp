@@ -56,7 +56,7 @@ private:
 
     engine::Ref<engine::Button> collectButton, upgradeButton;
     engine::Ref<engine::Text> roomText, priceText, upgradeDescription, storageText_Current, storageText_AfterUpgrade;
-    engine::Ref<engine::Object> upgradeDetails;
+    engine::Ref<engine::Object> upgradeDetails, fullyUpgradedSign;
     engine::Term upgradeStorageText, fullyUpgradedStorageText;
 };
 

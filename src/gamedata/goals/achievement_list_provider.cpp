@@ -1,7 +1,7 @@
 #include "gamedata/goals/achievement_list_provider.hpp"
 
 #include "gamedata/goals/achievement.hpp"
-#include "platform/content_delivery.hpp"
+#include "gamedata/loading/content_download.hpp"
 
 namespace {
 
@@ -31,9 +31,9 @@ AchievementList& AchievementListProvider::GetAchievementList() {
 
 engine::Routine AchievementListProvider::TryLoad(int attempts) {
     for (; attempts > 0 && !downloaded; --attempts) {
-        const auto download = platform::Delivery().Download(achievementList_Remote_Ref.address);
-        co_await download.Wait();
-        if (!download.Succeeded()) continue;
+        ContentDownload download;
+        co_await download.Run(achievementList_Remote_Ref.address);
+        if (download.result != ContentDownload::Result::succeeded) continue;
         try {
             downloaded = achievementList_Remote_Ref.Load();
         } catch (const engine::ContentError& error) {
