@@ -156,7 +156,8 @@ TEST_F(Economy, UnlimitedEnergyIsBoughtOnlyIfTheCatalogueSellsIt) {
         const Monetization::Shopping::Product* FindProductOfType(const std::string&) const override { return nullptr; }
         void Purchase(const Monetization::Shopping::Product&) override { ADD_FAILURE() << "there is nothing to buy"; }
     };
-    auto& seller = *static_cast<engine::Asset<IProductSeller>*>(engine::Schema(energy).FindField("shoppingHelper")->value);
+    auto& seller =
+        *static_cast<engine::Asset<IProductSeller>*>(engine::Schema(energy).FindField("shoppingHelper")->value);
     seller = Assets::Create<EmptyStore>();
     energy.BuyUnlimitedEnergy();
     EXPECT_FALSE(energy.IsUnlimited());
@@ -174,7 +175,8 @@ TEST_F(Economy, ChestsGrowWithTheLevelUpToTheirLimit) {
         int level, gems;
     } cases[] = {{0.5f, 7, 13}, {0.5f, 15, 17}, {0.5f, 200, 50}, {0.7f, 30, 31}, {1e30f, 7, 50}};
     for (auto [perLevel, level, gems] : cases) {
-        Assets::Load<Chest_Remote>("remote/chest").SetData({.minReward = 10, .rewardPerLevel = perLevel, .maxReward = 50});
+        Assets::Load<Chest_Remote>("remote/chest")
+            .SetData({.minReward = 10, .rewardPerLevel = perLevel, .maxReward = 50});
         PlayerInfo::SetLevelIndex(level);
         EXPECT_EQ(Assets::Load<Chest>("player/chest").GetRewardCount(), gems) << perLevel << " at " << level;
     }

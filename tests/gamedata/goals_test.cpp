@@ -1,9 +1,9 @@
+#include "engine/data/content.hpp"
+#include "foundation/save/file_based_prefs.hpp"
 #include "gamedata/goals/achievement.hpp"
 #include "gamedata/goals/daily_bonus_info.hpp"
 #include "gamedata/goals/daily_task_manager.hpp"
 #include "gamedata/progress/player_info.hpp"
-#include "engine/data/content.hpp"
-#include "foundation/save/file_based_prefs.hpp"
 #include "gamedata/remote/economy_records.hpp"
 #include "gamedata/remote/notification_record.hpp"
 #include "support/game_test.hpp"
@@ -18,7 +18,8 @@ using testing::SizeIs;
 class Achievements : public SceneTest {
 protected:
     Achievements() {
-        engine::Content::AddFile("assets/feats", "{list: {AchievementList: [first]}, first: {Achievement: [1, [10, 1000]]}}");
+        engine::Content::AddFile("assets/feats",
+                                 "{list: {AchievementList: [first]}, first: {Achievement: [1, [10, 1000]]}}");
     }
     static AchievementList& List() { return Assets::Load<AchievementList>("feats/list"); }
     static Achievement& First() { return *List().Achievements().at(0); }

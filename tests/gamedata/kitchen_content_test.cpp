@@ -30,9 +30,9 @@ TEST(LevelLines, SayEverythingAboutAStageAndCanBeWrittenBack) {
 }
 
 TEST(LevelLines, RefuseWhatADesignerMistyped) {
-    for (const char* line : {"coins=5 | 0", "time=5 customers=5 coins=5 | 0", "time=5 | 0", "time=5 coins=5",
-                             "time=5s coins=5 | 0", "time=5 coins=-5 | 0", "time=5 coins=5 noburn | 0",
-                             "time=5 coins=5 | 0++1", "time=5 coins=5 gap=nan | 0"})
+    for (const char* line :
+         {"coins=5 | 0", "time=5 customers=5 coins=5 | 0", "time=5 | 0", "time=5 coins=5", "time=5s coins=5 | 0",
+          "time=5 coins=-5 | 0", "time=5 coins=5 noburn | 0", "time=5 coins=5 | 0++1", "time=5 coins=5 gap=nan | 0"})
         EXPECT_THROW(SubLevel::Rules::Parse(line), std::invalid_argument) << line;
 }
 
@@ -163,8 +163,8 @@ TEST_F(KitchenUpgrades, TakeTheRemotePriceOfTheStepAndTheMultiplier) {
 
 TEST_F(KitchenUpgrades, AStoredStateBeyondTheLadderCountsAsItsTop) {
     LoadDiner();
-    for (const char* key : {"UpgradeState_ToastBakePlaceManager", "UpgradeState_TeaIngredient",
-                            "UpgradeState_ToastServePlaceManager"})
+    for (const char* key :
+         {"UpgradeState_ToastBakePlaceManager", "UpgradeState_TeaIngredient", "UpgradeState_ToastServePlaceManager"})
         FileBasedPrefs::SetInt(key, 7);
 
     EXPECT_THAT(Diner<Upgradable>("toaster").NextUpgradeInfo(nullptr).upgradeItems,

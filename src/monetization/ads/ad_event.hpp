@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "engine/engine.hpp"
+#include "gamedata/goals/daily_task_manager.hpp"
 
 class AdEventListener;
 class VideoAd;
 
 /// Lets any screen ask for a rewarded ad without knowing the `VideoAd` that shows it. The game's one is "ads/event".
-class AdEvent : public engine::DataAsset {
+class AdEvent : public engine::DataAsset, public IAdAvailability {
 public:
     static AdEvent& Instance();
     /// Reports the click on an ad, or its rewarded end. `remainingAds` still counts this one.
@@ -18,7 +19,7 @@ public:
     void Unregister(AdEventListener& listener);
 
     /// False while no listener is active.
-    bool IsAdReady() const;
+    bool IsAdReady() const override;
     /// `onAdWatched` is called for a rewarded view only, and only while `owner` lives.
     void ShowAd(const engine::Trackable* owner, std::function<void()> onAdWatched, std::string adName,
                 int remainingAds);
