@@ -194,7 +194,7 @@ TEST_F(Economy, TheCupcakeStorageCostsMoreWithEachUpgradeAndStopsAtItsLargest) {
     EXPECT_EQ(storage.StorageCapacity(), 35);
 }
 
-class Customers : public SceneTest {
+class CustomerPacks : public SceneTest {
 protected:
     static CustomerDatabase& LoadPacks(std::string_view freePacks) {
         engine::Content::AddFile("assets/crowd", fmt::format(R"(
@@ -210,14 +210,14 @@ for_sale: {{CustomerList: [{{name: Royal, isFree: false, customerDatas: customer
     }
 };
 
-TEST_F(Customers, ComeFromEachOwnedPackInTurn) {
+TEST_F(CustomerPacks, TakeTurnsWhileTheyAreOwned) {
     auto& database = LoadPacks("[A, customers/mina], [B, customers/sami]");
     EXPECT_THAT(Draw(database, 4), testing::ElementsAre("mina", "mina", "sami", "sami"));
     Assets::Load<CustomerList>("crowd/for_sale").FindCustomer("rOYAL")->Purchased();
     EXPECT_THAT(Draw(database, 3), testing::ElementsAre("mina", "queen", "sami"));
 }
 
-TEST_F(Customers, StillComeWhenNoOwnedPackHasAnyLooks) {
+TEST_F(CustomerPacks, FallBackOnAnyLookWhenNoOwnedPackHasOne) {
     EXPECT_THAT(Draw(LoadPacks("{name: Empty}"), 2), testing::ElementsAre("queen", "queen"));
 }
 

@@ -15,9 +15,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class Achievements : public SceneTest {
+class AchievementCounts : public SceneTest {
 protected:
-    Achievements() {
+    AchievementCounts() {
         engine::Content::AddFile("assets/feats",
                                  "{list: {AchievementList: [first]}, first: {Achievement: [1, [10, 1000]]}}");
     }
@@ -25,7 +25,7 @@ protected:
     static Achievement& First() { return *List().Achievements().at(0); }
 };
 
-TEST_F(Achievements, AreAnnouncedOnceWhenTheyReachTheirThreshold) {
+TEST_F(AchievementCounts, AreAnnouncedOnceWhenTheyReachTheirThreshold) {
     First().Add(9);
     EXPECT_THAT(List().GetRecentlyUnlockedAchievements(), IsEmpty());
     First().Add();
@@ -36,7 +36,7 @@ TEST_F(Achievements, AreAnnouncedOnceWhenTheyReachTheirThreshold) {
     EXPECT_EQ(FileBasedPrefs::GetInt("AchivementCount1"), 11);
 }
 
-TEST_F(Achievements, CarryTheirSurplusFromStarToStarAndEndAtTheLast) {
+TEST_F(AchievementCounts, CarryTheirSurplusFromStarToStarAndEndAtTheLast) {
     EXPECT_FALSE(First().TakeStar());
     First().Add(2500);
     EXPECT_TRUE(First().TakeStar());
@@ -50,9 +50,9 @@ TEST_F(Achievements, CarryTheirSurplusFromStarToStarAndEndAtTheLast) {
     EXPECT_THAT(List().GetUnlockedAchievements(), IsEmpty());
 }
 
-class DailyTasks : public SceneTest {
+class DailyTaskSlots : public SceneTest {
 protected:
-    DailyTasks() {
+    DailyTaskSlots() {
         PlayerInfo::SetLevelIndex(24);
         SetRotation({"pass", "serve", "coin", "like", "dish"});
         tasks.SetNewDayTasks();
@@ -73,7 +73,7 @@ protected:
     DailyTaskManager& tasks = DailyTaskManager::Instance();
 };
 
-TEST_F(DailyTasks, AreDealtInTurnAndCountUpToTheirTarget) {
+TEST_F(DailyTaskSlots, AreDealtInTurnAndCountUpToTheirTarget) {
     tasks.SetResult("serve", 25);
     tasks.SetResult("coin", -3);
     tasks.SetResult("like", 1);
@@ -88,7 +88,7 @@ TEST_F(DailyTasks, AreDealtInTurnAndCountUpToTheirTarget) {
     EXPECT_THAT(Slots(), ElementsAre("serve 0", "dish 0", "pass 0"));
 }
 
-TEST_F(DailyTasks, OutliveARemoteUpdateThatDropsTheirType) {
+TEST_F(DailyTaskSlots, OutliveARemoteUpdateThatDropsTheirType) {
     SetRotation({"coin", "boost"});
     tasks.SetResult("pass", 1);
     tasks.SetResult("coin", 4);
@@ -102,9 +102,9 @@ TEST_F(DailyTasks, OutliveARemoteUpdateThatDropsTheirType) {
     EXPECT_EQ(tasks.FinishedTasks(), 0);
 }
 
-using DailyBonus = SceneTest;
+using DailyBonusState = SceneTest;
 
-TEST_F(DailyBonus, RemindsTodayUntilItHasBeenClaimed) {
+TEST_F(DailyBonusState, RemindsTodayUntilItHasBeenClaimed) {
     Assets::Load<DailyBonus_Remote>("remote/daily_bonus").SetData({.notifHour = 44});
     DailyBonusInfo& bonus = DailyBonusInfo::Instance();
     EXPECT_EQ(bonus.CalculateDailyBonusTime().date, engine::DateTime(2026, 12, 26, 20));
