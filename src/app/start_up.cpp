@@ -11,6 +11,8 @@
 #include "gamedata/loading/loading_canvas.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "monetization/ads/ads_start_up.hpp"
+#include "kitchen/level/consecutive_loss_count.hpp"
+#include "kitchen/popups/ad_watch_counts.hpp"
 #include "monetization/start_up/monetization_manager.hpp"
 #include "monetization/system_screens/system_screens.hpp"
 
@@ -31,6 +33,8 @@ void StartGame(engine::Application& application, std::string_view firstScene) {
         &AudioManager::OnBeforeSceneLoad,
         &ConnectSceneChanges,
         &AppMetricaManager::Initialize,
+        &ConsecutiveLossCount::Initialize,
+        &AdWatchCounts::Initialize,
         &DefaultLanguageSetter::RestoreSavedLanguage,
     };
     hooks.afterFirstScene = {

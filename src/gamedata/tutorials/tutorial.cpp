@@ -5,6 +5,7 @@
 #include "belko_assets/events/game_event.hpp"
 #include "foundation/analytics/tovo_analytic_events.hpp"
 #include "foundation/save/saved.hpp"
+#include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/current_level.hpp"
 #include "platform/analytics.hpp"
 
@@ -32,6 +33,12 @@ void Tutorial::TutorialAction::Describe(engine::Schema& schema) {
 void Tutorial::SubLevelId::Describe(engine::Schema& schema) {
     schema.Field("level", level);
     schema.Field("subLevel", subLevel);
+}
+
+bool Tutorial::SubLevelId::IsCurrent() const {
+    // An event's levels count from 0 as well.
+    return LoadingManager::CurrentScene() != GameScene::Kitchen_Event_1 && level == CurrentLevelHolder::LevelIndex() &&
+           subLevel == CurrentLevelHolder::Instance().SubLevelIndex();
 }
 
 void Tutorial::Describe(engine::Schema& schema) {
@@ -78,10 +85,7 @@ bool Tutorial::HasRun() const {
 
 bool Tutorial::MayStart() const {
     if (runOnce && HasRun()) return false;
-    if (!correspondingSublevel) return true;
-    const auto& current = CurrentLevelHolder::Instance();
-    return correspondingSublevel->level == CurrentLevelHolder::LevelIndex() &&
-           correspondingSublevel->subLevel == current.SubLevelIndex();
+    return !correspondingSublevel || correspondingSublevel->IsCurrent();
 }
 
 void Tutorial::WaitFor(engine::Asset<GameEvent> event) {

@@ -28,6 +28,7 @@ public:
     /// Both count from 0; the level is the global index.
     struct SubLevelId {
         void Describe(engine::Schema& schema);
+        bool IsCurrent() const;
 
         int level = 0, subLevel = 0;
     };
