@@ -10,9 +10,9 @@
 #include "foundation/widgets/layout_widgets.hpp"
 #include "gamedata/loading/loading_canvas.hpp"
 #include "gamedata/loading/loading_manager.hpp"
-#include "monetization/ads/ads_start_up.hpp"
 #include "kitchen/level/consecutive_loss_count.hpp"
 #include "kitchen/popups/ad_watch_counts.hpp"
+#include "monetization/ads/ads_start_up.hpp"
 #include "monetization/start_up/monetization_manager.hpp"
 #include "monetization/system_screens/system_screens.hpp"
 

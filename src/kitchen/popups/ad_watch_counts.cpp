@@ -15,6 +15,10 @@ void AdWatchCounts::ResetRevives() {
     for (const char* kind : {"AT", "AC", "SC"}) Revive(kind).Set(0);
 }
 
-bool AdWatchCounts::IsDayOver() { return engine::DateTime::Now() > GameTimer::NextDay(); }
+bool AdWatchCounts::IsDayOver() {
+    return engine::DateTime::Now() > GameTimer::NextDay();
+}
 
-void AdWatchCounts::Initialize() { GameTimer::NewDayEvent().Add(&OnNewDay); }
+void AdWatchCounts::Initialize() {
+    GameTimer::NewDayEvent().Add(&OnNewDay);
+}

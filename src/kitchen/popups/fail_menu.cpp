@@ -19,7 +19,9 @@ namespace {
 
 const engine::Registration<FailMenu> registration;
 
-void ReportRevive() { TovoAnalyticEvents::GameplayResult(false, true); }
+void ReportRevive() {
+    TovoAnalyticEvents::GameplayResult(false, true);
+}
 
 }  // namespace
 

@@ -47,7 +47,9 @@ void LoseConfirmationScreen::OnCreate() {
     Screen().onShow.Add(this, &LoseConfirmationScreen::OnShow);
 }
 
-bool LoseConfirmationScreen::IsEnergyAtStake() const { return !energy->IsUnlimited() && !energy->IsMax(); }
+bool LoseConfirmationScreen::IsEnergyAtStake() const {
+    return !energy->IsUnlimited() && !energy->IsMax();
+}
 
 bool LoseConfirmationScreen::IsFoodRushAtStake() const {
     return foodRushData && foodRushData->IsFoodRushRunning() && foodRushData->PendingScore() > 0;

@@ -49,7 +49,9 @@ void PauseScreen::OnShow() {
         Screen().OnHidden();
 }
 
-void PauseScreen::OnHide() { applyBoosterEvent->Invoke(); }
+void PauseScreen::OnHide() {
+    applyBoosterEvent->Invoke();
+}
 
 void PauseScreen::CloseButtonClickedEventHandler() {
     Screen().Hide();

@@ -87,7 +87,9 @@ void WinMenu_New::ShowRewards() const {
     foodRushScoreText->SetNumber(level.MyScoreManager().DishesServed());
 }
 
-int WinMenu_New::RemainingAds() const { return adRemote->DoubleCoinAdLimit() - AdWatchCounts::DoubleCoin().Get(); }
+int WinMenu_New::RemainingAds() const {
+    return adRemote->DoubleCoinAdLimit() - AdWatchCounts::DoubleCoin().Get();
+}
 
 void WinMenu_New::DecideDoubleCoinOffer() const {
     if (AdWatchCounts::IsDayOver()) AdWatchCounts::DoubleCoin().Set(0);
@@ -130,7 +132,8 @@ void WinMenu_New::CountUp(int initialValue, int targetValue) {
 
 engine::Routine WinMenu_New::AnimateCoinText(int initialValue, int targetValue) {
     for (float elapsed = 0; elapsed < timeToUpdateCoinText; elapsed += engine::Time::RealDelta()) {
-        coinCountText->SetNumber(initialValue + int(float(targetValue - initialValue) * elapsed / timeToUpdateCoinText));
+        coinCountText->SetNumber(initialValue +
+                                 int(float(targetValue - initialValue) * elapsed / timeToUpdateCoinText));
         co_await engine::NextFrame();
     }
     coinCountText->SetNumber(targetValue);
