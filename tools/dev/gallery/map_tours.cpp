@@ -1,0 +1,92 @@
+#include "dev/driver/map_driver.hpp"
+#include "dev/gallery/gallery.hpp"
+#include "gamedata/kitchen_content/kitchen_info.hpp"
+#include "meta/map/scroll_manager.hpp"
+
+namespace dev {
+namespace {
+
+void ScrollTo(int levelNumber) {
+    engine::FindFirst<ScrollManager>()->SetPosition(levelNumber - 1);
+}
+
+/// Taps something, takes a picture of the window that opens, and closes that again.
+void Visit(GameDriver& game, const Shoot& shoot, std::string_view button, const std::string& name) {
+    game.Tap(button);
+    game.Wait(1.5f);
+    shoot(name);
+    game.Back();
+    game.Wait(0.5f);
+}
+
+const GalleryTour oldTown("map", [](GameDriver& game, const Shoot& shoot) {
+    BootOnMap(game, {.level = 15, .stars = 2});
+    shoot("old_town");
+    Visit(game, shoot, "Level14", "level_window");
+    Visit(game, shoot, "BreakfastCafe", "locked_restaurant");
+    game.Tap("DoubleProfitBubble/Bubble");
+    game.Tap("WorldsButton");
+    Visit(game, shoot, "World3/Locked", "locked_world");
+    shoot("worlds");
+    game.Back();
+    ScrollTo(30);
+    game.Wait(0.5f);
+    shoot("booster_bubbles");
+    ScrollTo(LevelList::count);
+    game.Wait(0.5f);
+    shoot("shut_gate");
+    Visit(game, shoot, "NextWorld", "new_world");
+});
+
+const GalleryTour newRestaurant("new_restaurant", [](GameDriver& game, const Shoot& shoot) {
+    BootOnMap(game, {.level = 16, .isAtChest = true});
+    shoot("ready_chest");
+    game.Tap("ChestButton");
+    game.Tap("ChestReward/Claim");
+    game.Wait(3.2f);
+    shoot("new_restaurant");
+    game.Tap("NewRestaurantWindow/Continue");
+    game.Tap("LevelWindow/Close");
+    game.Wait(1);
+    Visit(game, shoot, "Level14", "find_job");
+    ScrollTo(1);
+    game.Wait(0.5f);
+    shoot("first_levels");
+    Visit(game, shoot, "Level1", "extra_job");
+});
+
+const GalleryTour rating("rating", [](GameDriver& game, const Shoot& shoot) {
+    BootOnMap(game, {.level = 11});
+    game.Tap("PlayButton");
+    ReturnFromLevel(game, true, 40);
+    game.Wait(0.6f);
+    shoot("return_flights");
+    game.Tap("RatingWindow/Star4");
+    game.Wait(0.3f);
+    shoot("rating");
+});
+
+const GalleryTour worlds("worlds", [](GameDriver& game, const Shoot& shoot) {
+    BootOnMap(game, {.level = 683});
+    for (int world = 6; world > 1; --world) {
+        shoot(fmt::format("world_{}", world));
+        ScrollTo(1);
+        game.Wait(0.1f);
+        if (world == 2) shoot("way_back");
+        game.Tap("PreviousWorld");
+        game.WaitForScene();
+        game.Wait(1);
+    }
+});
+
+const GalleryTour funfair("funfair", [](GameDriver& game, const Shoot& shoot) {
+    BootOnMap(game, {.level = 45});
+    shoot("funfair_button");
+    game.Tap("FunfairButton");
+    game.WaitForScene();
+    game.Wait(1);
+    shoot("funfair");
+});
+
+}  // namespace
+}  // namespace dev
