@@ -25,6 +25,7 @@ void LevelFinder::Describe(engine::Schema& schema) {
     schema.Required("findKeyCardEvent", findKeyCardEvent);
     schema.Required("findExtraJobEvent", findExtraJobEvent);
     schema.Required("findAnyLevelEvent", findAnyLevelEvent);
+    schema.Field("onNoJobFound", onNoJobFound);
 }
 
 void LevelFinder::OnActivate() {
@@ -60,7 +61,10 @@ bool LevelFinder::TryFindKeyCardLevel() {
 
 void LevelFinder::FindExtraJobLevel() {
     const int job = ExtraJobManager::Instance().GetExtraJobIndex(CurrentLevelHolder::LevelIndex() / levelsPerKitchen);
-    if (IsPlayable(job)) GoTo(job);
+    if (IsPlayable(job))
+        GoTo(job);
+    else
+        onNoJobFound.Invoke();
 }
 
 void LevelFinder::FindAnyLevel() {

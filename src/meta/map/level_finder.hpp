@@ -31,6 +31,7 @@ private:
     engine::Ref<LevelButtonsManager_Normal> levelButtonsManager;
     engine::Ref<ScrollManager> scrollManager;
     engine::Asset<GameEvent> onLevelFound, findKeyCardEvent, findExtraJobEvent, findAnyLevelEvent;
+    engine::ActionList<> onNoJobFound;
 };
 
 class PlayButton : public engine::Component {

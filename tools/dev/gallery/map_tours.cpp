@@ -52,7 +52,6 @@ const GalleryTour newRestaurant("new_restaurant", [](GameDriver& game, const Sho
     ScrollTo(1);
     game.Wait(0.5f);
     shoot("first_levels");
-    Visit(game, shoot, "Level1", "extra_job");
 });
 
 const GalleryTour rating("rating", [](GameDriver& game, const Shoot& shoot) {
@@ -82,6 +81,7 @@ const GalleryTour worlds("worlds", [](GameDriver& game, const Shoot& shoot) {
 const GalleryTour funfair("funfair", [](GameDriver& game, const Shoot& shoot) {
     BootOnMap(game, {.level = 45});
     shoot("funfair_button");
+    Visit(game, shoot, "Level41", "extra_job");
     game.Tap("FunfairButton");
     game.WaitForScene();
     game.Wait(1);
