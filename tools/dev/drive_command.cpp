@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "dev/command.hpp"
+#include "dev/player/automatic_player.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 
 namespace dev {
@@ -43,6 +44,10 @@ Json Perform(GameDriver& game, const std::string& verb, const std::string& rest)
     if (!game.IsRunning()) throw std::runtime_error("the game has quit");
 
     if (verb == "look") return Look();
+    if (verb == "play") {
+        const LevelOutcome outcome = AutomaticPlayer(game, SkillNamed(rest.empty() ? "skilled" : rest)).PlayLevel();
+        return {{"won", outcome.isWon}, {"score", outcome.score}};
+    }
     if (verb == "wait") {
         game.Wait(float(Numbers(rest, 1)[0]));
     } else if (verb == "tap") {

@@ -15,6 +15,7 @@ public:
     void OnCreate() override;
 
     SideDishDispenserManagerParameters& MyParams() const { return *myParams; }
+    const std::vector<engine::Ref<SideDishDispenser>>& Dispensers() const { return dispensers; }
 
     void OnPreparationBegin();
     void OnPreparationEnd();

@@ -63,15 +63,15 @@ void GameDriver::Restart() {
 }
 
 void GameDriver::Step(int frames) {
-    for (int frame = 0; frame < frames && IsRunning(); ++frame) application->Step(frameSeconds);
+    for (int frame = 0; frame < frames && IsRunning(); ++frame) application->Step(options.secondsPerFrame);
 }
 
 void GameDriver::Wait(float seconds) {
-    Step(engine::RoundToInt(seconds / frameSeconds));
+    Step(engine::RoundToInt(seconds / options.secondsPerFrame));
 }
 
 bool GameDriver::WaitUntil(const std::function<bool()>& condition, float longestSeconds) {
-    for (int left = engine::RoundToInt(longestSeconds / frameSeconds); !condition(); --left) {
+    for (int left = engine::RoundToInt(longestSeconds / options.secondsPerFrame); !condition(); --left) {
         if (left <= 0 || !IsRunning()) return false;
         Step();
     }

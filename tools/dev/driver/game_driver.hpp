@@ -30,6 +30,8 @@ public:
         std::uint64_t seed = 1;
         engine::DateTime now{2026, 12, 26, 10};
         glm::ivec2 size{1280, 720};
+        /// Longer frames make a long simulation cheaper.
+        float secondsPerFrame = frameSeconds;
         /// When set, it is chosen as a player would, over the game's own first choice.
         std::string language;
         std::string firstScene{bootScene};
