@@ -173,7 +173,8 @@ Kitchen Kitchen::Load(const std::string& id) {
 
     engine::Node header = *file;
     std::erase_if(header.entries, [](auto& entry) {
-        return entry.key == "ingredients" || entry.key == "stations" || entry.key == "dishes" || entry.key == "menu";
+        return entry.key.starts_with('_') || entry.key == "ingredients" || entry.key == "stations" ||
+               entry.key == "dishes" || entry.key == "menu";
     });
     ReadRecord(kitchen, header);
     kitchen.ingredients = ReadEntries<Ingredient>(file->Find("ingredients"));

@@ -35,14 +35,15 @@ LevelOutcome AutomaticPlayer::PlayLevel() {
 
 LevelOutcome AutomaticPlayer::PlayUntilJudged() {
     PlayFor(longestLevelSeconds);
-    if (!isJudged) throw std::runtime_error("the level never ended");
+    // Customers of infinite patience outlast a player who does nothing.
+    if (!isJudged && skill != Skill::idle) throw std::runtime_error("the level never ended");
     return outcome;
 }
 
 LevelOutcome AutomaticPlayer::PlayFor(float seconds) {
     const engine::Ref<LevelManager> level = LevelManager::Current();
     const StationGraph graph(engine::Scenes::Current(), level->KitchenDatabase());
-    const FailMenu* failMenu = static_cast<FailMenu*>(engine::FindFirst<IFailMenu>(true));
+    const engine::Ref<FailMenu> failMenu = engine::FindFirst<FailMenu>(true);
     tutorial = engine::FindFirst<TutorialProvider>(true);
     outcome = {};
     engine::Trackable listening;
