@@ -1,4 +1,5 @@
 #include "dev/driver/custom_level.hpp"
+#include "dev/driver/map_driver.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "gamedata/economy/booster.hpp"
@@ -25,8 +26,10 @@ protected:
     static constexpr int customLevelIndex = 14;
 
     void BootAt(int level) {
-        if (level > 1) game.SetUpPlayer({.level = level});
-        game.Boot();
+        if (level > 1)
+            dev::BootOnMap(game, {.level = level});
+        else
+            game.Boot();
         game.WaitForScene();
         LevelManager::Lose().Add(this, [this] { ++losses; });
     }

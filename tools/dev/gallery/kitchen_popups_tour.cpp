@@ -1,4 +1,5 @@
 #include "dev/driver/custom_level.hpp"
+#include "dev/driver/map_driver.hpp"
 #include "dev/gallery/gallery.hpp"
 #include "gamedata/economy/booster.hpp"
 #include "gamedata/economy/energy.hpp"
@@ -41,9 +42,7 @@ const GalleryTour popups("kitchen_popups", [](GameDriver& game, const Shoot& sho
         game.Wait(1.5f);
         shoot(name);
     };
-    game.SetUpPlayer({.level = 15});
-    game.Boot();
-    game.WaitForScene();
+    BootOnMap(game, {.level = 15});
     Energy::Instance().Use();
     engine::Assets::Load<Booster>("boosters/add_time").SetCount(0);
 
@@ -63,6 +62,8 @@ const GalleryTour popups("kitchen_popups", [](GameDriver& game, const Shoot& sho
     for (const auto type : {outOfTime, outOfCustomers, burned, trashed, upsetCustomer}) {
         failMenu.Close(false);
         failMenu.Open(type);
+        // No ad is ever ready offline, so the offers are put on show by hand.
+        failMenu.Owner().Search("AdOffer")->SetActive(type != upsetCustomer);
         game.Wait(1.2f);
         shoot(fmt::format("fail_{}", engine::EnumName(type)));
     }
@@ -70,7 +71,9 @@ const GalleryTour popups("kitchen_popups", [](GameDriver& game, const Shoot& sho
     tapAndShoot("LoseConfirmation/GiveUp", "lose");
 
     PlayCustomLevel(game, "time=90 coins=100 gems=2 key | 0");
-    engine::FindFirst<WinMenu_New>()->Open(120, 30);
+    auto& winMenu = *engine::FindFirst<WinMenu_New>();
+    winMenu.Open(120, 30);
+    winMenu.Owner().Search("DoubleCoins")->SetActive(true);
     game.Wait(3.5f);
     shoot("win");
 });
