@@ -1,0 +1,117 @@
+#include "dev/driver/custom_level.hpp"
+#include "dev/driver/map_driver.hpp"
+#include "dev/player/automatic_player.hpp"
+#include "gamedata/economy/currency_provider.hpp"
+#include "gamedata/loading/loading_manager.hpp"
+#include "kitchen/level/level_manager.hpp"
+#include "monetization/shopping/shopping_helper.hpp"
+#include "monetization/shopping/shopping_manager.hpp"
+#include "support/online_game_test.hpp"
+
+namespace {
+
+class KitchenOffers : public OnlineGameTest {
+protected:
+    void Start() {
+        sandbox.SetRemoteValue("ads", R"({"spacing": 1, "reviveAdLimit_AT": 1, "doubleCoinAdLimit": 1})");
+        sandbox.SetRemoteValue("failBoosters", R"({"addTime": 15})");
+        dev::BootOnMap(game, {.level = 10, .gems = 20});
+        WaitForAd();
+    }
+    void WaitFor(std::string_view button) {
+        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap(button); }, 60)) << button;
+    }
+    static Currency& Stock(CurrencyType type) { return CurrencyProvider::Instance().GetCurrency(type); }
+
+    static constexpr std::string_view hopeless = "time=5 coins=999 gap=2-3 patience=30 | 0";
+    static constexpr std::string_view easy = "customers=2 coins=1 gap=2-3 patience=60 | 0";
+};
+
+TEST_F(KitchenOffers, AnAdRevivesOnlyWhenWatchedToItsEndAndWithinTheDaysLimit) {
+    Start();
+    dev::PlayCustomLevel(game, hopeless);
+    game.Tap("Fail/ViewAd", 60);
+    SkipAd();
+    EXPECT_FALSE(LevelManager::Current().IsPlaying());
+
+    WaitForAd();
+    game.Tap("Fail/ViewAd");
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("Fail/GiveUp")) << "the back key closes the ad, and not the popup under it";
+
+    WaitForAd();
+    game.Tap("Fail/ViewAd");
+    WatchAd();
+    EXPECT_TRUE(game.WaitUntil([] { return LevelManager::Current().IsPlaying(); }, 3));
+    game.Wait(2);
+    WaitFor("Fail/GiveUp");
+    EXPECT_FALSE(game.IsActive("Fail/ViewAd"));
+
+    for (const int days : {0, 1}) {
+        game.ShiftClock(engine::TimeSpan::FromDays(days));
+        game.Restart();
+        game.WaitForScene();
+        game.Wait(2);
+        dev::PlayCustomLevel(game, hopeless);
+        WaitFor("Fail/GiveUp");
+        EXPECT_EQ(game.IsActive("Fail/ViewAd"), days == 1);
+    }
+}
+
+TEST_F(KitchenOffers, GemsContinueALevelWhileTheyLast) {
+    Start();
+    Stock(CurrencyType::AddTime).SetCount(0);
+    dev::PlayCustomLevel(game, hopeless);
+    for (const bool canAfford : {true, false}) {
+        WaitFor("Fail/UseBooster");
+        game.Tap("Fail/UseBooster");
+        game.Wait(2);
+        EXPECT_EQ(LevelManager::Current().IsPlaying(), canAfford);
+        EXPECT_EQ(Stock(CurrencyType::Gem).Count(), 5);
+        EXPECT_EQ(Stock(CurrencyType::AddTime).Count(), 0);
+    }
+}
+
+TEST_F(KitchenOffers, AnAdDoublesAWinsCoinsWithinTheDaysLimit) {
+    Start();
+    dev::PlayCustomLevel(game, easy);
+    const dev::LevelOutcome outcome = dev::AutomaticPlayer(game).PlayLevel();
+    ASSERT_TRUE(outcome.isWon);
+    const int before = Stock(CurrencyType::Coin).Count();
+    game.Tap("Win/DoubleCoins");
+    SkipAd();
+    EXPECT_EQ(Stock(CurrencyType::Coin).Count(), before);
+
+    WaitForAd();
+    game.Tap("Win/DoubleCoins");
+    WatchAd();
+    EXPECT_EQ(Stock(CurrencyType::Coin).Count(), before + outcome.coins);
+    EXPECT_FALSE(game.IsActive("Win/DoubleCoins"));
+
+    game.Tap("Win/Continue");
+    game.Wait(1);
+    game.WaitForScene();
+    dev::PlayCustomLevel(game, easy);
+    ASSERT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+    WaitFor("Win/Continue");
+    EXPECT_FALSE(game.IsActive("Win/DoubleCoins"));
+}
+
+TEST_F(KitchenOffers, APurchaseSettledBetweenKitchenAndMapIsKept) {
+    UseChannel(Channel::Gateway);
+    Start();
+    dev::PlayCustomLevel(game, hopeless);
+    ShoppingHelper::Instance().Purchase(*Monetization::Shopping::ShoppingManager::Products()["gems_60"]);
+    Pay();
+    LoadingManager::LoadScene(GameScene::World);
+    ASSERT_TRUE(WaitForPurchase());
+    EXPECT_TRUE(LoadingManager::IsLoading());
+
+    game.Kill();
+    game.Boot();
+    game.WaitForScene();
+    EXPECT_EQ(Stock(CurrencyType::Gem).Count(), 80);
+}
+
+}  // namespace
