@@ -14,6 +14,7 @@ public:
     /// Empty until a level has been chosen.
     const engine::Ref<::Level>& Level() const { return level; }
     void SetLevel(::Level& value);
+    void ClearLevel() { level = nullptr; }
     /// Counted through all worlds; for an event kitchen, within the event.
     static int LevelIndex();
     static void SetLevelIndex(int index);

@@ -1,0 +1,24 @@
+#include "events/framework/countdown.hpp"
+
+#include "engine/text/text.hpp"
+#include "foundation/time/time_span_formatter.hpp"
+
+void Countdown::AddFields(engine::Schema& schema) {
+    schema.Required("timerText", timerText);
+    schema.Field("finishedText", finishedText);
+}
+
+void Countdown::ShowRemaining(const ScriptableTimer& timer) {
+    const long seconds = long(std::max(timer.Remaining(), 0.0f));
+    if (std::exchange(shownSeconds, seconds) != seconds)
+        timerText->SetText(TimeSpanFormatter::Instance().Format(engine::TimeSpan::FromSeconds(double(seconds))));
+}
+
+bool Countdown::Show(const InGameEvent::IData_TimeBased& event) {
+    if (event.IsRunning()) {
+        ShowRemaining(event.Timer());
+        return true;
+    }
+    if (std::exchange(shownSeconds, finished) != finished) timerText->SetTerm(finishedText);
+    return false;
+}

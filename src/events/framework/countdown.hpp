@@ -1,0 +1,25 @@
+#pragma once
+
+#include "events/framework/event_data.hpp"
+
+namespace engine {
+class Text;
+}
+
+/// The text that tells how long an event still runs. It can be asked every frame, and is rewritten once a second.
+class Countdown {
+public:
+    /// Adds `timerText` and `finishedText` to its owner's fields.
+    void AddFields(engine::Schema& schema);
+
+    void ShowRemaining(const ScriptableTimer& timer);
+    /// The time left while the event runs, else the finished text. Tells whether it runs.
+    bool Show(const InGameEvent::IData_TimeBased& event);
+
+private:
+    static constexpr long nothing = -2, finished = -1;
+
+    engine::Ref<engine::Text> timerText;
+    engine::Term finishedText;
+    long shownSeconds = nothing;
+};

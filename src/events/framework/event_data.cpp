@@ -1,0 +1,104 @@
+#include "events/framework/event_data.hpp"
+
+#include "foundation/analytics/tovo_analytic_events.hpp"
+#include "gamedata/kitchen_content/kitchen_info.hpp"
+#include "gamedata/progress/player_info.hpp"
+#include "gamedata/remote/event_records.hpp"
+
+namespace InGameEvent {
+
+void IData_Notifiable::Report(std::string_view moment) const {
+    const std::string key = AnalyticsKey();
+    TovoAnalyticEvents::LogEvent(fmt::format("{}:{}", key, moment), fmt::format("{}_{}", key, moment));
+}
+
+void EventData::Describe(engine::Schema& schema) {
+    schema.Required("timer", timer);
+}
+
+bool EventData::IsEnabled() const {
+    return Schedule().isEnabled;
+}
+
+int EventData::NoticeLevel() const {
+    return Schedule().noticeLevel;
+}
+
+int EventData::StartLevel() const {
+    return Schedule().startLevel;
+}
+
+void EventData::Start() {
+    ResetProgress();
+    lastStartDate = engine::DateTime::Now();
+    timer->StartTimer(true);
+    OnStarted();
+    Started.Raise();
+    Report("Started");
+}
+
+void EventData::Clear() {
+    timer->Clear();
+    finishedInCurrentSession = true;
+    OnCleared();
+    Finished.Raise();
+    Report("Finished");
+}
+
+bool EventData::IsDueToRepeat() const {
+    return PlayerInfo::LevelIndex() + 1 >= StartLevel() &&
+           (engine::DateTime::Now() - LastStartDate()).TotalSeconds() >= timer->Duration();
+}
+
+LevelBasedEventData::LevelBasedEventData(const std::string& keyPrefix)
+    : EventData(keyPrefix),
+      currentLevelIndex(keyPrefix + "_currentLevelIndex"),
+      highestLevelIndex(keyPrefix + "_highestLevelIndex"),
+      lastAppliedRewardGroupIndex(keyPrefix + "_lastAppliedRewardGroupIndex", -1) {}
+
+void LevelBasedEventData::Describe(engine::Schema& schema) {
+    EventData::Describe(schema);
+    schema.Required("remote", remote);
+    schema.Required("serializableRewards", serializableRewards);
+    schema.Required("levelList", levelList);
+}
+
+void LevelBasedEventData::Check(std::vector<std::string>& problems) {
+    if (LevelCount() % LEVEL_GROUP_SIZE != 0)
+        problems.push_back(fmt::format("its {} levels do not fill groups of {}", LevelCount(), LEVEL_GROUP_SIZE));
+    if (serializableRewards.empty()) problems.emplace_back("its groups have no reward");
+}
+
+void LevelBasedEventData::SetCurrentLevelIndex(int index) {
+    currentLevelIndex = index;
+    if (index > highestLevelIndex) highestLevelIndex = index;
+}
+
+int LevelBasedEventData::LevelCount() const {
+    return int(levelList->Levels().size());
+}
+
+IReward& LevelBasedEventData::GetRewardForGroup(int groupIndex) const {
+    return *serializableRewards.at(std::max(0, std::min(groupIndex, int(serializableRewards.size()) - 1)));
+}
+
+int LevelBasedEventData::RetryPrice() const {
+    return remote->RetryPrice();
+}
+
+bool LevelBasedEventData::MayStart() const {
+    return IsEnabled() && !IsStarted() && !FinishedInCurrentSession() &&
+           PlayerInfo::LevelIndex() + 1 >= LevelToStartAt();
+}
+
+const EventSchedule& LevelBasedEventData::Schedule() const {
+    return remote->Data();
+}
+
+void LevelBasedEventData::ResetProgress() {
+    currentLevelIndex.Delete();
+    highestLevelIndex.Delete();
+    lastAppliedRewardGroupIndex.Delete();
+}
+
+}  // namespace InGameEvent
