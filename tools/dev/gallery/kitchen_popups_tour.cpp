@@ -62,7 +62,7 @@ const GalleryTour popups("kitchen_popups", [](GameDriver& game, const Shoot& sho
     for (const auto type : {outOfTime, outOfCustomers, burned, trashed, upsetCustomer}) {
         failMenu.Close(false);
         failMenu.Open(type);
-        // No ad is ever ready offline, so the offers are put on show by hand.
+        // Put on show by hand, whether or not an ad is ready.
         failMenu.Owner().Search("AdOffer")->SetActive(type != upsetCustomer);
         game.Wait(1.2f);
         shoot(fmt::format("fail_{}", engine::EnumName(type)));
