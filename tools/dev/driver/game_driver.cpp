@@ -63,7 +63,11 @@ void GameDriver::Restart() {
 }
 
 void GameDriver::Step(int frames) {
-    for (int frame = 0; frame < frames && IsRunning(); ++frame) application->Step(options.secondsPerFrame);
+    for (int frame = 0; frame < frames && IsRunning(); ++frame) {
+        frameBeginning.Raise();
+        application->Step(options.secondsPerFrame);
+        frameEnded.Raise();
+    }
 }
 
 void GameDriver::Wait(float seconds) {

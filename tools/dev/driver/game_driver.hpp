@@ -92,6 +92,8 @@ public:
     void SavePng(const std::filesystem::path& file);
 
     Options options;
+    /// Raised around each frame, for whatever measures or draws them.
+    engine::Signal<> frameBeginning, frameEnded;
     /// Every exception that the engine caught and logged, over all runs.
     std::vector<std::string> faults;
     /// The other lines that passed the log's filter.

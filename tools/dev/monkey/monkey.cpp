@@ -1,5 +1,6 @@
 #include "dev/monkey/monkey.hpp"
 
+#include "dev/player/automatic_player.hpp"
 #include "gamedata/economy/currency_provider.hpp"
 #include "gamedata/economy/energy.hpp"
 #include "kitchen/level/level_manager.hpp"
@@ -12,9 +13,13 @@ constexpr std::size_t actionsRemembered = 25;
 /// Random taps get out of any window, and through any scene, long before these.
 constexpr int longestCaptivity = 700, longestStay = 5000;
 
+bool IsCooking() {
+    return LevelManager::Instance() && LevelManager::Instance()->IsPlaying();
+}
+
 /// Whether the player is cooking or can choose a level, rather than being held by a window or a tutorial.
 bool IsFree(const std::vector<TapTarget>& taps) {
-    return (LevelManager::Instance() && LevelManager::Instance()->IsPlaying()) ||
+    return IsCooking() ||
            std::ranges::any_of(taps, [](auto& tap) { return tap.object->template GetInParents<LevelButton>(); });
 }
 
@@ -65,6 +70,9 @@ void Monkey::Act() {
         game.Type("<b>{Level} نام 7");
     } else if (comesUp(3) && actionsDone - lastFreeAction < 30) {  // a restart must not rescue it from a dead end
         Restart(chance.Range(0, 2) == 0);
+    } else if (IsCooking() && comesUp(12)) {  // left to chance, it would hardly ever win
+        Note("play");
+        AutomaticPlayer(game).PlayFor(300);
     } else {
         TapSomething(1);
     }
