@@ -280,6 +280,7 @@ void Kitchen::SettleIngredient(Ingredient& ingredient) const {
     for (auto& other : ingredient.needs.value_or(Names())) IngredientNamed(other, ingredient);
     for (auto& other : ingredient.excludes) IngredientNamed(other, ingredient);
     if (ingredient.art.empty()) ingredient.art = SnakeCase(ingredient.name);
+    Sprite(ingredient.art, ingredient);  // fails here, rather than at the first station that shows it
     const auto settle = [&](std::string& art, const std::string& suffix, const std::string& fallback) {
         if (art.empty()) art = SpriteIfAny(ingredient.art + suffix).empty() ? fallback : ingredient.art + suffix;
     };

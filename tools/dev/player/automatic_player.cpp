@@ -30,6 +30,7 @@ LevelOutcome AutomaticPlayer::PlayLevel() {
     LevelManager::Win().Add(&listening, [&] { isBooked = true; });
     if (PlayUntilJudged().isWon && !game.WaitUntil([&] { return isBooked; }, longestLevelSeconds))
         throw std::runtime_error("the win popup never opened");
+    game.WaitUntil([] { return !FindTaps().empty(); }, 10);
     return outcome;
 }
 

@@ -31,7 +31,7 @@ class AutomaticPlayer : public engine::Trackable {
 public:
     explicit AutomaticPlayer(GameDriver& game, Skill skill = Skill::skilled) : game(game), skill(skill) {}
 
-    /// Plays the running level, with its intro and tutorials, until the win or the fail popup opens.
+    /// Plays the running level, with its intro and tutorials, until the win or the fail popup takes taps.
     /// Throws outside a kitchen, and when the level never ends.
     LevelOutcome PlayLevel();
     /// The same, but it stops as soon as the goal has been judged: before any bonus game, and before a win is booked.

@@ -1,0 +1,94 @@
+#include "dev/balance/kitchen_rules.hpp"
+#include "engine/data/content.hpp"
+#include "gamedata/kitchen_content/kitchen_database.hpp"
+#include "gamedata/upgrades/dispenser_parameters.hpp"
+#include "gamedata/upgrades/place_manager_parameters.hpp"
+#include "support/game_test.hpp"
+
+namespace {
+
+constexpr std::string_view diner = R"(index: 99
+firstLevel: 241
+prefix: Diner
+music: kitchen_1
+sheet: kitchens/burger_grill
+ingredients:
+  Bun: {art: bun_heel}
+  Patty: {needs: Bun}
+stations:
+  board: {serve: Bun, at: [0, -200], places: [[-200, -200], [0, -200], [200, -200]]}
+  grill: {bake: Patty, to: board, at: [600, -200], places: [[450, -200], [600, -200], [750, -200]], time: 10}
+  bun_tub: {gives: Bun, to: board, at: [0, -400], fixed: true}
+  patty_tub: {gives: Patty, to: grill, at: [600, -400]}
+dishes:
+  burger: {layers: [Bun, Patty]}
+menu:
+  Bun+Patty: 1
+)";
+
+class Blueprints : public GameTest {
+protected:
+    void Add(std::string_view blueprint) {
+        game.Open();
+        engine::Content::AddFile("kitchens/diner", blueprint);
+        engine::Content::AddFile("assets/levels/diner", R"(
+            list: {KitchenLevelList: {kitchen: kitchens/diner/info, levels: [[&line "time=9 coins=9 | 0", *line, *line]]}}
+            _ledger: {prices: {grill: [120, 340]}}
+        )");
+    }
+
+    static std::string Problems() {
+        try {
+            return fmt::to_string(fmt::join(dev::FindKitchenProblems("diner"), "\n"));
+        } catch (const engine::ContentError& error) {
+            return error.what();
+        }
+    }
+};
+
+TEST_F(Blueprints, WorkOutWholeLaddersFromOneNumber) {
+    Add(diner);
+    EXPECT_EQ(Problems(), "");
+    auto& grill = engine::Assets::Load<BakePlaceManagerParameters>("kitchens/diner/grill");
+    auto& tub = engine::Assets::Load<IngredientDispenserParameters>("kitchens/diner/patty_tub");
+    // In the third world a patty is worth 5 x 1.5, and then 40% and 80% more.
+    struct {
+        int places, seconds, pattyPrice;
+    } tiers[] = {{1, 10, 8}, {2, 8, 10}, {3, 6, 14}};
+    EXPECT_EQ(grill.NextUpgradeInfo(nullptr).price, 120);
+    for (auto [places, seconds, pattyPrice] : tiers) {
+        EXPECT_EQ(grill.UnlockedCount(), places);
+        EXPECT_EQ(grill.BakeTime(), seconds);
+        EXPECT_NEAR(tub.Ingredient().Price(), pattyPrice, 1);
+        grill.ApplyUpgrade();
+        tub.ApplyUpgrade();
+    }
+    std::vector<std::string> forSale;
+    for (auto& item : engine::Assets::Load<KitchenDatabase>("kitchens/diner/database").GetUpgradables())
+        forSale.push_back(item->Name());
+    EXPECT_THAT(forSale, testing::ElementsAre("board", "grill", "patty_tub"));
+}
+
+TEST_F(Blueprints, ReportEachMistakeAtItsLine) {
+    struct {
+        std::string_view right, wrong, problem;
+    } cases[] = {
+        {"needs: Bun", "needs: Bap", "diner.yaml:8: unknown ingredient 'Bap'"},
+        {"art: bun_heel", "art: bap", "diner.yaml:7: unknown picture 'bap'"},
+        {"to: grill", "to: oven", "diner.yaml:13: unknown station 'oven'"},
+        {"time: 10", "tyme: 10", "diner.yaml:11: unknown field 'tyme'"},
+        {"time: 10", "time: 10, open: [2, 4]", "diner.yaml:11: it opens more places than it has"},
+        {"time: 10", "time: 10, sound: hiss", "diner.yaml:11:"},
+        {"Patty, to: board,", "Patty,", "diner.yaml:11: 'to' is required"},
+        {"{needs: Bun}", "{}", "diner.yaml:17: the stations cannot make Bun+Patty"},
+        {"Bun+Patty: 1", "Bun: 1", "diner.yaml:11: no dish needs it"},
+        {"[0, -400]", "[600, -400]", "diner.yaml:12: Worktop/BunTub is mostly covered"},
+    };
+    for (auto [right, wrong, problem] : cases) {
+        std::string blueprint(diner);
+        Add(blueprint.replace(blueprint.find(right), right.size(), wrong));
+        EXPECT_THAT(Problems(), testing::HasSubstr(problem));
+    }
+}
+
+}  // namespace
