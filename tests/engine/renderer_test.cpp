@@ -45,7 +45,7 @@ TEST(Renderer, FollowsATexturesRevisionAndTheFramesSize) {
     EXPECT_EQ(DrawHalves(renderer, &texture, {300, 200}), std::pair(blue, white));
 }
 
-TEST(Renderer, ReleasesWhatTheLastFrameDidNotUseAndUploadsItAgainWhenNeeded) {
+TEST(Renderer, ReleasesWhatAListDoesNotUseAndUploadsItAgainWhenNeeded) {
     Renderer renderer;
     Texture first, second;
     Fill(first, red);
@@ -53,7 +53,10 @@ TEST(Renderer, ReleasesWhatTheLastFrameDidNotUseAndUploadsItAgainWhenNeeded) {
     DrawHalves(renderer, &first);
     DrawHalves(renderer, &second);
     EXPECT_EQ(renderer.TextureCount(), 2u);
-    renderer.ReleaseUnused();
+    DrawList list;
+    list.Reset({16, 16});
+    list.Add(&second, std::array<Vertex, 3>{}, {});
+    renderer.ReleaseAllBut(list);
     EXPECT_EQ(renderer.TextureCount(), 1u);
     EXPECT_EQ(DrawHalves(renderer, &first).first, red);
 }

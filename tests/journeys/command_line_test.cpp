@@ -1,25 +1,9 @@
-#include <cstdio>
-
 #include "support/game_test.hpp"
+#include "support/program.hpp"
 
 namespace {
 
 using testing::HasSubstr;
-
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-/// Runs one of the programs that are built beside the tests.
-Outcome RunProgram(const std::string& commandLine) {
-    const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
-    std::FILE* pipe = popen(fmt::format("cd '{}' && ./{} 2>&1", folder.string(), commandLine).c_str(), "r");
-    std::string output;
-    for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += char(byte);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 TEST(CommandLine, ABadOptionOrSettingsFileGivesOneLineAndTouchesNothing) {
     const platform::TemporaryFolder folder;
@@ -28,7 +12,8 @@ TEST(CommandLine, ABadOptionOrSettingsFileGivesOneLineAndTouchesNothing) {
     for (const std::string program : {"kitchora", "kitchora-dev drive"})
         for (const std::string& bad :
              {std::string("--bogus"), std::string("--size wide"), "--settings " + settings.string()}) {
-            const auto [status, output] = RunProgram(fmt::format("{} --data-dir {} {}", program, data.string(), bad));
+            const auto [status, output] =
+                Program(fmt::format("./{} --data-dir {} {}", program, data.string(), bad)).Finish();
             EXPECT_GT(status, 0) << program << ' ' << bad;
             EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
             EXPECT_FALSE(std::filesystem::exists(data));
@@ -39,7 +24,7 @@ TEST(CommandLine, CheckNamesFileAndLineOfBrokenContent) {
     const platform::TemporaryFolder folder;
     std::filesystem::create_directory(folder.Path() / "scenes");
     std::ofstream(folder.Path() / "scenes/broken.yaml") << "- name: A\n  Image: ui/no_such_picture\n";
-    const auto [status, output] = RunProgram("kitchora-dev check --content " + folder.Path().string());
+    const auto [status, output] = Program("./kitchora-dev check --content " + folder.Path().string()).Finish();
     EXPECT_EQ(status, 1);
     EXPECT_THAT(output, HasSubstr("scenes/broken.yaml:2"));
 }

@@ -70,15 +70,15 @@ void Renderer::OpenHiddenWindow() {
 
 void Renderer::Draw(Application& application) {
     application.Draw(frameList);
-    Draw(frameList, Screen::PixelSize());
+    // The old scene's pages go before the new one's come, so that the two are never in memory together.
     if (scene.Get() != &Scenes::Current()) {
         scene = Scenes::Current();
-        ReleaseUnused();
+        ReleaseAllBut(frameList);
     }
+    Draw(frameList, Screen::PixelSize());
 }
 
 void Renderer::Draw(const DrawList& list, glm::ivec2 pixelSize) {
-    ++frame;
     if (isOffscreen && pixelSize != frameSize) {
         target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelSize.x,
                                        pixelSize.y));
@@ -91,12 +91,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 pixelSize) {
     SDL_RenderClear(renderer.get());
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     for (const DrawList::Batch& batch : list.Batches()) {
-        SDL_Texture* texture = nullptr;
-        if (batch.texture) {
-            Uploaded& uploaded = textures.at(batch.texture->id);
-            uploaded.lastFrame = frame;
-            texture = uploaded.texture.get();
-        }
+        SDL_Texture* texture = batch.texture ? textures.at(batch.texture->id).texture.get() : nullptr;
         SDL_RenderGeometry(renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
                            int(batch.vertices.size()), batch.indices.data(), int(batch.indices.size()));
     }
@@ -189,8 +184,11 @@ void Renderer::SavePng(const std::filesystem::path& file) {
     if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) throw SdlError("cannot write " + file.string());
 }
 
-void Renderer::ReleaseUnused() {
-    std::erase_if(textures, [this](const auto& entry) { return entry.second.lastFrame != frame; });
+void Renderer::ReleaseAllBut(const DrawList& list) {
+    std::erase_if(textures, [&](const auto& entry) {
+        return std::ranges::none_of(list.Batches(),
+                                    [&](auto& batch) { return batch.texture && batch.texture->id == entry.first; });
+    });
 }
 
 glm::ivec2 Renderer::OutputSize() const {

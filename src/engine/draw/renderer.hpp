@@ -34,8 +34,8 @@ public:
     std::vector<std::uint8_t> ReadPixels();
     void SavePng(const std::filesystem::path& file);
 
-    /// Lets go of every texture that the last frame did not use.
-    void ReleaseUnused();
+    /// Lets go of every texture that the list does not use.
+    void ReleaseAllBut(const DrawList& list);
     /// Lets go of all textures, for when the system has discarded their contents.
     void ReleaseAll() { textures.clear(); }
     std::size_t TextureCount() const { return textures.size(); }
@@ -48,7 +48,6 @@ private:
         SdlPtr<SDL_Texture> texture;
         glm::ivec2 size{0};
         unsigned revision = 0;
-        std::uint64_t lastFrame = 0;
     };
 
     void OpenHiddenWindow();
@@ -69,7 +68,6 @@ private:
     std::unordered_map<std::uint64_t, Uploaded> textures;
     DrawList frameList;
     glm::ivec2 frameSize{0};
-    std::uint64_t frame = 0;
     Ref<Object> scene;
     bool isOffscreen;
 };

@@ -1,0 +1,63 @@
+#include <csignal>
+#include <thread>
+
+#include "dev/player/automatic_player.hpp"
+#include "engine/core/screen.hpp"
+#include "gamedata/progress/player_info.hpp"
+#include "support/game_test.hpp"
+#include "support/program.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using RealWindow = GameTest;
+
+/// Where a player taps to get through level 1, learnt by playing it without a window.
+std::vector<engine::Vec2> FirstLevelTaps(dev::GameDriver::Options options) {
+    dev::GameDriver rehearsal(std::move(options));
+    rehearsal.Boot();
+    rehearsal.WaitForScene();
+    std::vector<engine::Vec2> taps;
+    for (const char* station : {"PattyTub", "BunTub", "Grill/Place1", "Board/Place1"})
+        taps.push_back(dev::FindActive(station)->WorldArea().Center());
+    dev::AutomaticPlayer(rehearsal).PlayLevel();
+    rehearsal.Wait(5);
+    taps.push_back(dev::FindActive("Win/Continue")->WorldArea().Center());
+    for (auto& tap : taps) tap = engine::Screen::ToPixels(tap);
+    return taps;
+}
+
+TEST_F(RealWindow, ANewPlayerWinsTheFirstLevelWithTheMouse) {
+    game.options.size = {800, 450};
+    const std::vector<engine::Vec2> taps = FirstLevelTaps(game.options);
+
+    Program server("Xvfb -displayfd 1 -screen 0 800x450x24 -nolisten tcp 2>/dev/null");
+    const std::string display =
+        "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:" + server.ReadLine();
+    const std::string start =
+        fmt::format("{} ./kitchora --size 800x450 --data-dir '{}'", display, game.DataFolder().string());
+    Program kitchora(start);
+    ASSERT_EQ(Program(display + " timeout 60 xdotool search --sync --name Kitchora").Finish().status, 0);
+    EXPECT_EQ(Program(start + " kitchora://hello").Finish().status, 0) << "a second copy hands over its link and exits";
+
+    // It cannot see the screen, so it goes round the stations until the win has been saved.
+    const auto deadline = std::chrono::steady_clock::now() + 5min;
+    const testing::Matcher<std::string> holdsTheWin = testing::ContainsRegex("levelState0\",\\s*\"Value\":\\s*1");
+    for (std::size_t turn = 0; !holdsTheWin.Matches(ReadDataFile("saveData.json")); ++turn) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        const glm::ivec2 pixel = taps[turn % taps.size()];
+        Program(fmt::format("{} xdotool mousemove {} {} click 1", display, pixel.x, pixel.y)).Finish();
+        std::this_thread::sleep_for(150ms);
+    }
+
+    kitchora.Send(SIGTERM);
+    const auto [status, output] = kitchora.Finish();
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("[exception]")));
+    game.Boot();
+    game.WaitForScene();
+    EXPECT_EQ(PlayerInfo::LevelIndex(), 1);
+}
+
+}  // namespace
