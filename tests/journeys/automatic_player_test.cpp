@@ -69,6 +69,18 @@ TEST_F(AutomaticPlay, CalibratedLevelsSurviveBeingWrittenAndHoldForOtherSeeds) {
     EXPECT_FALSE((Trial{written, last, Skill::skilled, false}.Play(game.options).isWon));
 }
 
+TEST_F(AutomaticPlay, ShopsInTheRunningGameAsTheModelDoes) {
+    const dev::KitchenPlan plan = PlanOf("burger_grill");
+    Trial{plan, {2, 0}, Skill::idle, false}.Enter(game);
+    int lastPrice = 0, purchases = 0;
+    for (; Upgradable* item = dev::NextPurchase(LevelManager::Current().KitchenDatabase()); ++purchases) {
+        EXPECT_GE(item->NextUpgradeInfo(nullptr).price, lastPrice);
+        lastPrice = item->NextUpgradeInfo(nullptr).price;
+        item->ApplyUpgrade();
+    }
+    EXPECT_EQ(purchases, 11) << "one for the board, and two each for the grill, two tubs, the juicer and the juice";
+}
+
 TEST(KitchenEconomy, BuysTheCheapestOnSaleWithWhatTheKeyCardsTookToEarn) {
     dev::KitchenPlan plan{.items = {{"grill", {0, 0}, {100, 300}}, {"tub", {0, 0}, {150}}, {"fryer", {2, 0}, {10}}}};
     plan.levels.assign(4, {.earnings = {100, 200, 5000}});

@@ -1,6 +1,6 @@
 #include "kitchen/dishes/ingredient_display.hpp"
 
-#include "engine/ui/image.hpp"
+#include "foundation/widgets/image_widgets.hpp"
 #include "gamedata/upgrades/ingredient_parameters.hpp"
 
 namespace {
@@ -22,12 +22,11 @@ void IngredientDisplay::Describe(engine::Schema& schema) {
     schema.Field("displayableIngredients", displayableIngredients);
     schema.Field("displayConditions", displayConditions);
     schema.Required("myImage", myImage);
-    schema.Field("stationSkew", stationSkew);
 }
 
 void IngredientDisplay::SetMode(bool forDisplay) {
     isForDisplay = forDisplay;
-    myImage->SetSkew(forDisplay ? engine::Vec2(0) : stationSkew);
+    if (auto* skewed = myImage.As<SkewedImage>()) skewed->SetSkewed(!forDisplay);
 }
 
 void IngredientDisplay::CheckAppearance(const Dish::Ingredients& available, Dish::BakeMode mode) {

@@ -18,6 +18,7 @@ public:
 
     void Describe(engine::Schema& schema) override;
 
+    /// A layer with a `SkewedImage` leans on the stations, and stands upright in orders.
     void SetMode(bool forDisplay);
     /// Shows or hides the layer, and picks its picture, for a dish of these ingredients.
     void CheckAppearance(const Dish::Ingredients& available, Dish::BakeMode mode);
@@ -30,7 +31,5 @@ private:
     Dish::Ingredients displayableIngredients;
     std::vector<DisplayCondition> displayConditions;
     engine::Ref<engine::Image> myImage;
-    /// In degrees: how the layer leans on a station. In an order it is always upright.
-    engine::Vec2 stationSkew{0};
     bool isForDisplay = false;
 };

@@ -6,12 +6,12 @@
 namespace dev {
 namespace {
 
-/// Leaves the item in its base state.
 std::vector<int> PricesOf(Upgradable& item) {
+    const int state = item.UpgradeState();
     std::vector<int> prices;
     for (item.ResetUpgrade(); item.HasUpgradesLeft(); item.ApplyUpgrade())
         prices.push_back(item.NextUpgradeInfo(nullptr).price);
-    item.ResetUpgrade();
+    item.SetUpgradeState(state);
     return prices;
 }
 

@@ -215,10 +215,19 @@ private:
         after[spot] = 0;
         const int landing = view.Land(after, next, food, ConditionOf(spot), pot && pot->FillsAllNextPlaces());
         if (landing == none) return;
+        if (IsReserved(landing, food) && !IsAboutToBurn(spot)) return;
         if (const auto urgency = Judge(after, landing, food, assembling))
             Tap(spot, OffTheHeat(spot, *urgency));
         else if (IsAboutToBurn(spot) && (!style.mayBurn || !IsForOrder(plan, landing)))
             Tap(spot, OffTheHeat(spot, 0));
+    }
+
+    /// Whether `food` would take that dish away from a customer who cannot wait for another. Otherwise a plain order
+    /// can be passed over again and again, as each new dish gets its topping first.
+    bool IsReserved(int spot, Food food) const {
+        constexpr float littlePatience = 18;
+        return view.leastPatience && *view.leastPatience < littlePatience && plan.wishOfSpot[spot] == 0 &&
+               !(wishes[0].dish & food);
     }
 
     /// How urgent it is to put `food` on the dish at `landing`, which gives `after`. Nothing when it would do no good.
@@ -300,7 +309,7 @@ private:
     void ConsiderAdding(const Source& source, engine::Object& handle) {
         Contents after = view.contents;
         const int landing = view.Land(after, source.row, source.food, source.joinCondition, FillsAll(source));
-        if (landing == none) return;
+        if (landing == none || IsReserved(landing, source.food)) return;
         const bool isSlow = source.parameters && source.parameters->CooldownTime() > 0;
         const auto urgency = Judge(after, landing, source.food, isSlow ? startingSlowWork : assembling);
         if (!urgency) return;
