@@ -191,7 +191,9 @@ private:
     }
 
     void AddRow(const Station& row, const std::string& role, const std::string& type, Data fields) {
-        fields.Set("mainIngredient", kitchen.IngredientAddress(row.ingredient))
+        const Ingredient& main =
+            kitchen.IngredientNamed(row.unlockedWith.empty() ? row.ingredient : row.unlockedWith, row);
+        fields.Set("mainIngredient", kitchen.IngredientAddress(main.name))
             .Set("templateMode", row.holdsDishes)
             .Set("dishTemplate", row.holdsDishes ? kitchen.DishAddress(row.ingredient, row) : std::string())
             .Set("successfulClickEvent", AddEvent(row, "_used"));
