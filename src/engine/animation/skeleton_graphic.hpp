@@ -35,6 +35,7 @@ public:
     void SetToSetupPose();
     void SetBonesToSetupPose();
 
+    const std::string& Skin() const { return skin; }
     void SetSkin(const std::string& name) { skin = name; }
     /// Empty when the track plays nothing.
     std::string_view CurrentAnimation(int track) const;

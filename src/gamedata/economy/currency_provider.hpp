@@ -38,6 +38,7 @@ public:
     /// Heaps that grow with the index; beyond either end, the nearest one.
     engine::Sprite GetGemCurrencySprite(int index) const;
     engine::Sprite GetCoinCurrencySprite(int index) const;
+    int GemSpriteCount() const { return int(gemSprites.size()); }
 
 private:
     std::vector<engine::Sprite> currenciesSprites, currenciesHQSprites;  // by `CurrencyType`

@@ -60,7 +60,7 @@ void BoosterButton::OnClick() {
 void BoosterToggle::Describe(engine::Schema& schema) {
     schema.Required("myBooster", myBooster);
     schema.Field("applyBoosterEvent", applyBoosterEvent);
-    schema.Field("boosterWindowsManager", boosterWindowsManager);
+    schema.Required("boosterWindowsManager", boosterWindowsManager);
     schema.Required("counter", counter);
     schema.Required("counterBackgroundSprite", counterBackgroundSprite);
     schema.Required("counterPlusBackgroundSprite", counterPlusBackgroundSprite);

@@ -33,20 +33,19 @@ void LevelWindow_Booster::Describe(engine::Schema& schema) {
     schema.Field("unlockedBackgroundSprite_disabled", unlockedBackgroundSprite_disabled);
     schema.Field("unlockedBackgroundSprite_enabled", unlockedBackgroundSprite_enabled);
     schema.Required("countText", countText);
-    schema.Field("boosterWindowsManager", boosterWindowsManager);
+    schema.Required("boosterWindowsManager", boosterWindowsManager);
     schema.Required("goNextTutorialEvent", goNextTutorialEvent);
     schema.Action("OnClick", &LevelWindow_Booster::OnClick);
 }
 
 void LevelWindow_Booster::OnActivate() {
     booster->OnCountChanged.Add(this, &LevelWindow_Booster::UpdateCount);
-    if (boosterWindowsManager)
-        boosterWindowsManager->Purchased.Add(this, &LevelWindow_Booster::BoosterPurchasedEventHandler);
+    boosterWindowsManager->Purchased.Add(this, &LevelWindow_Booster::BoosterPurchasedEventHandler);
 }
 
 void LevelWindow_Booster::OnDeactivate() {
     booster->OnCountChanged.RemoveAll(this);
-    if (boosterWindowsManager) boosterWindowsManager->Purchased.RemoveAll(this);
+    boosterWindowsManager->Purchased.RemoveAll(this);
 }
 
 void LevelWindow_Booster::OnEnabled() {

@@ -75,7 +75,7 @@ void ShoppingHelper::OnPurchaseSucceeded(const std::string& productId) {
 void ShoppingHelper::OnPurchased(const Product& product) {
     ReportStocks("ecommerce_before");
     RecieveItems(product);
-    if (specialOfferInfo && IsSpecialOffer(product.Type())) specialOfferInfo->OnPurchased();
+    if (specialOfferInfo && IsSpecialOffer(product.Type())) specialOfferInfo->OnPurchased(product);
     ReportPurchase(product);
     onSomethingPurchased->Raise();
     if (purchasedSound) purchasedSound->Play();

@@ -13,7 +13,7 @@ class NoticeTextManager;
 class IOfferKeeper {
 public:
     /// A special offer has been bought.
-    virtual void OnPurchased() = 0;
+    virtual void OnPurchased(const Monetization::Shopping::Product& product) = 0;
     virtual void Character_Purchased(const Monetization::Shopping::Item& item) = 0;
 
 protected:

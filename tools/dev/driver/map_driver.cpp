@@ -3,7 +3,6 @@
 #include "foundation/save/saved.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/level_result_manager.hpp"
-#include "meta/sequence/popup_queue.hpp"
 #include "meta/sequence/sequence_manager.hpp"
 
 namespace dev {
@@ -17,7 +16,6 @@ void BootOnMap(GameDriver& game, PlayerSetup player) {
     };
     game.SetUpPlayer(player);
     game.Boot();
-    engine::Assets::Load<PopUpStat>("map/popups").popUp_orderList.clear();
     game.WaitForScene();
     game.WaitUntil([] { return engine::FindFirst<SequenceManager>()->HasRun(); }, 3);
 }

@@ -14,6 +14,8 @@ struct PlayerSetup {
     int coins = 1000, gems = 100;
     /// For a level that follows a chest: whether that chest is still to be opened.
     bool isAtChest = false;
+    /// Whether the shop's offers are still to come. They open windows of their own accord.
+    bool hasOffersAhead = false;
     /// Stores anything else, last of all.
     std::function<void()> also;
 

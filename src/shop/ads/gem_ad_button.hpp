@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/engine.hpp"
+
+class AdReward;
+
+/// The map's button for free gems. It goes away with the day's last ad.
+class GemAdButton : public engine::Component {
+public:
+    void Describe(engine::Schema& schema) override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnClick();
+
+private:
+    void DisableButton();
+
+    engine::Asset<AdReward> adReward;
+};
+
+/// Shows that button when there is an ad to watch, as the map opens and as a day begins.
+class GemAdButtonController : public engine::Component {
+public:
+    void Describe(engine::Schema& schema) override;
+    void OnCreate() override;
+    void OnFirstFrame() override { CheckButtonState(); }
+
+private:
+    void CheckButtonState();
+    void SetButtonState();
+
+    engine::Ref<engine::Object> button;
+    engine::Asset<AdReward> adReward;
+};
