@@ -69,6 +69,14 @@ TEST_F(Blueprints, WorkOutWholeLaddersFromOneNumber) {
     EXPECT_THAT(forSale, testing::ElementsAre("board", "grill", "patty_tub"));
 }
 
+TEST_F(Blueprints, KeepAToppingOffAnEmptyPlate) {
+    std::string blueprint(diner);
+    Add(blueprint.replace(blueprint.find("needs: Bun"), std::string_view("needs: Bun").size(), "topping: true"));
+    EXPECT_EQ(Problems(), "");
+    auto& patty = engine::Assets::Load<IngredientParameters>("kitchens/diner/DinerPatty");
+    EXPECT_TRUE(patty.MoveFromBakePlaceCondition().mustNotBeEmpty);
+}
+
 TEST_F(Blueprints, ReportEachMistakeAtItsLine) {
     struct {
         std::string_view right, wrong, problem;

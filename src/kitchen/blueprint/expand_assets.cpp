@@ -63,7 +63,8 @@ private:
         for (auto& needed : *ingredient.needs) checks.Add(List{kitchen.IngredientAddress(needed), true});
         for (auto& excluded : ingredient.excludes) checks.Add(List{kitchen.IngredientAddress(excluded), false});
         checks.Add(List{kitchen.IngredientAddress(ingredient.name), false});
-        return Map{{"mustNotBeEmpty", !ingredient.needs->empty()}, {"ingredientsToCheck", checks}};
+        return Map{{"mustNotBeEmpty", ingredient.topping || !ingredient.needs->empty()},
+                   {"ingredientsToCheck", checks}};
     }
 
     /// Where the ingredient may go from a station of that kind.

@@ -87,6 +87,7 @@ void Ingredient::Describe(engine::Schema& schema) {
     schema.Field("container", container);
     schema.Field("needs", needs);
     schema.Field("excludes", excludes);
+    schema.Field("topping", topping);
     schema.Field("price", price);
     schema.Field("achievement", achievement);
 }
@@ -277,6 +278,7 @@ void Kitchen::SettleLinks() {
 }
 
 void Kitchen::SettleIngredient(Ingredient& ingredient) const {
+    if (ingredient.topping && !ingredient.needs) ingredient.needs.emplace();
     for (auto& other : ingredient.needs.value_or(Names())) IngredientNamed(other, ingredient);
     for (auto& other : ingredient.excludes) IngredientNamed(other, ingredient);
     if (ingredient.art.empty()) ingredient.art = SnakeCase(ingredient.name);

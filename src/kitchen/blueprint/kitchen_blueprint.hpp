@@ -27,6 +27,8 @@ struct Ingredient : Entry {
     /// What a dish must already hold to take it. Unsaid, it starts a dish on an empty place.
     std::optional<Names> needs;
     Names excludes;
+    /// It goes onto any dish that has been started, for a line with several bases.
+    bool topping = false;
     /// In the first world, before any upgrade.
     int price = 0;
     std::string achievement;
