@@ -17,6 +17,9 @@ public:
     void Rebuild();
     /// Whether rows run from the right.
     void SetReversed(bool reversed);
+    Vec2 Spacing() const { return spacing; }
+    /// Takes effect at the next `Rebuild`.
+    void SetSpacing(Vec2 value) { spacing = value; }
 
 protected:
     /// How many children go in a row before the next begins.
@@ -47,6 +50,8 @@ class Column : public Layout {
 class Grid : public Layout {
 public:
     void Describe(Schema& schema) override;
+    /// Takes effect at the next `Rebuild`.
+    void SetColumns(int count) { columns = count; }
 
 private:
     std::size_t Columns(std::size_t) const override { return std::max(columns, 1); }

@@ -42,6 +42,11 @@ DateTime GameTimer::NextDay() {
     return StoredNextDay();
 }
 
+std::string GameTimer::TimeToNextDayText() {
+    const engine::TimeSpan left = std::max(NextDay() - DateTime::Now(), engine::TimeSpan());
+    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+}
+
 void GameTimer::Describe(engine::Schema& schema) {
     schema.Action("StartTimer", &GameTimer::StartTimer);
 }

@@ -24,6 +24,8 @@ public:
     static engine::Signal<int>& NewDayEvent();
     /// The coming midnight, as of the latest tick; today's midnight before the first.
     static engine::DateTime NextDay();
+    /// As "hh:mm:ss".
+    static std::string TimeToNextDayText();
 
     void Describe(engine::Schema& schema) override;
     void OnFirstFrame() override { StartTimer(); }

@@ -23,6 +23,7 @@ SavedInt StoredStars(int id) {
 void Achievement::Describe(engine::Schema& schema) {
     schema.Required("id", id);
     schema.Required("counts", counts);
+    schema.Field("icon", icon);
 }
 
 void Achievement::Check(std::vector<std::string>& problems) {

@@ -13,6 +13,7 @@ public:
     const std::vector<int>& Counts() const { return counts; }
     std::string Name() const;
     std::string Description() const;
+    engine::Sprite Icon() const { return icon; }
 
     /// Progress towards the next star. A complete achievement takes no more.
     int Count() const;
@@ -39,6 +40,7 @@ public:
 private:
     int id = 0;
     std::vector<int> counts;
+    engine::Sprite icon;
 };
 
 class AchievementList : public engine::DataAsset {

@@ -7,4 +7,5 @@ struct MapTutorialState {
     static MapTutorialState& Current() { return engine::Slot<MapTutorialState>(); }
 
     bool isRunning = false;
+    bool isAboutAchievements = false;
 };
