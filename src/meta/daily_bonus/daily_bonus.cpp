@@ -77,7 +77,7 @@ void DailyBonusBase::SetUI() {
     const DailyBonusInfo& info = DailyBonusInfo::Instance();
     const auto& bonuses = dailyBonus_Remote->Bonuses();
     const int today = Today(info.Streak(), info.HasClaimed());
-    for (int day = 0; DailyBonusItemBase* item : Items()) {
+    for (int day = 0; DailyBonusItemBase * item : Items()) {
         const bool hasReward = day < std::ssize(bonuses);
         item->Owner().SetActive(hasReward);
         if (hasReward)
