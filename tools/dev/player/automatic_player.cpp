@@ -1,6 +1,7 @@
 #include "dev/player/automatic_player.hpp"
 
 #include "dev/player/planner.hpp"
+#include "dev/player/tutorial_reader.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/ui/input.hpp"
 #include "foundation/tutorials/tutorial_provider.hpp"
@@ -81,21 +82,15 @@ int AutomaticPlayer::TakeTurn(const LevelManager& level, const StationGraph& gra
              PlanMoves(graph, view, {TapInterval(), limit != Limit::noBurn, limit != Limit::noTrash}))
             if (const auto pixel = FindTapPixel(*move.target)) return Tap(*pixel, move.isDoubleTap ? 2 : 1);
     }
-    return tutorial && tutorial->IsOccupied() ? FollowTutorial() : 0;
+    return tutorial ? FollowTutorial() : 0;
 }
 
 int AutomaticPlayer::FollowTutorial() {
-    engine::Object& overlay = tutorial->Owner();
-    if (const engine::Object* hint = overlay.Search("ContinueHint"); hint && hint->IsActive())
-        if (const auto pixel = FindTapPixel(*overlay.Search("Background"))) return Tap(*pixel, 1);
-    for (const TutorialVisibleArea* hole : overlay.GetAllInChildren<TutorialVisibleArea>()) {
-        if (!hole->Owner().Search("Hand")->IsActive()) continue;
-        const engine::Vec2 centre = hole->Owner().WorldPosition();
-        const engine::Object* target = engine::TapReceiver(engine::HitTest(centre));
-        const auto* heat = target ? target->Get<BakePlace>() : nullptr;
-        return Tap(engine::Screen::ToPixels(centre), heat && heat->MyState() == BakePlace::State::burned ? 2 : 1);
-    }
-    return 0;
+    const auto pixel = FindTutorialTap(*tutorial);
+    if (!pixel) return 0;
+    const engine::Object* target = engine::TapReceiver(engine::HitTest(engine::Screen::ToWorld(*pixel)));
+    const auto* heat = target ? target->Get<BakePlace>() : nullptr;
+    return Tap(*pixel, heat && heat->MyState() == BakePlace::State::burned ? 2 : 1);
 }
 
 int AutomaticPlayer::Tap(engine::Vec2 pixel, int times) {
