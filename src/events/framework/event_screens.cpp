@@ -23,7 +23,7 @@ void TimeAndLevelBasedIGEScreen::Describe(engine::Schema& schema) {
     countdown.AddFields(schema);
     schema.Required("playButton", playButton);
     schema.Required("finishedButton", finishedButton);
-    schema.Action("Play", &TimeAndLevelBasedIGEScreen::Play);
+    schema.Action("StartPlaying", &TimeAndLevelBasedIGEScreen::StartPlaying);
     schema.Action("Close", &TimeAndLevelBasedIGEScreen::Close);
 }
 
@@ -51,7 +51,7 @@ engine::Routine TimeAndLevelBasedIGEScreen::Run() {
     co_await ScreenStep::Run();
 }
 
-void TimeAndLevelBasedIGEScreen::Play() {
+void TimeAndLevelBasedIGEScreen::StartPlaying() {
     CurrentWorld::Instance().SetWorldType(data->WorldType());
     LoadingManager::LoadScene(GameScene::World);
 }

@@ -14,7 +14,7 @@ public:
 /// Leads from a main world into an event's own map, and ends a finished event when it is closed.
 class TimeAndLevelBasedIGEScreen : public ScreenStep {
 public:
-    /// Gives data the actions `Play` and `Close`.
+    /// Gives data the actions `StartPlaying` and `Close`.
     void Describe(engine::Schema& schema) override;
     void OnCreate() override;
     void OnFrame() override;
@@ -23,7 +23,7 @@ public:
     bool CanRun() const override;
     engine::Routine Run() override;
 
-    void Play();
+    void StartPlaying();
     void Close();
 
 protected:

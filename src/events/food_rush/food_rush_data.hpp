@@ -1,0 +1,46 @@
+#pragma once
+
+#include "events/framework/event_data.hpp"
+#include "events/framework/milestone.hpp"
+#include "kitchen/popups/event_stakes.hpp"
+
+class FoodRush_Remote;
+
+using FoodRushStep = Milestone;
+
+/// A ladder of rewards, climbed with a point for each dish served in a level that is won.
+class FoodRushData : public InGameEvent::EventData, public IFoodRushStake {
+public:
+    FoodRushData() : EventData("weeklyEvent") {}
+
+    void Describe(engine::Schema& schema) override;
+    void Check(std::vector<std::string>& problems) override { Milestone::CheckTrack(steps, problems); }
+
+    std::string AnalyticsKey() const override { return "FoodRush"; }
+    bool IsFinished() const override;
+
+    const std::vector<FoodRushStep>& Steps() const { return steps; }
+    /// The next step to be paid. There is none once all have been.
+    const FoodRushStep& CurrentStep() const { return steps.at(currentStepIndex); }
+    bool HasReachedCurrentStep() const { return IsRunning() && currentScore >= CurrentStep().requiredScore; }
+    /// The first step's score that has not been passed, else the last's.
+    int TargetScore() const;
+
+    void AddScore(int score);
+    /// One step, and only if it has been reached.
+    void GoToNextStep();
+
+    bool IsFoodRushRunning() const override { return IsRunning(); }
+    int PendingScore() const override;
+
+    PrefInt currentScore{"weeklyEvent_currentScore"}, currentStepIndex{"weeklyEvent_currentStepIndex"};
+    /// How far the progress screen has counted.
+    PrefFloat lastDisplayedScore{"foodRush_lastDisplayedScore"};
+
+private:
+    const EventSchedule& Schedule() const override;
+    void ResetProgress() override;
+
+    std::vector<FoodRushStep> steps;
+    engine::Asset<FoodRush_Remote> remote;
+};

@@ -1,0 +1,124 @@
+#include "events/pizza_delivery/pizza_delivery_data.hpp"
+
+#include <set>
+
+#include "foundation/names/username_generator.hpp"
+#include "gamedata/loading/loading_manager.hpp"
+#include "gamedata/progress/player_info.hpp"
+#include "gamedata/remote/event_records.hpp"
+
+namespace PizzaDelivery {
+
+namespace {
+const engine::Registration<Data> registration;
+}
+
+void Data::Describe(engine::Schema& schema) {
+    EventData::Describe(schema);
+    schema.Required("remote", remote);
+    schema.Required("goals", goals);
+    schema.Required("scoreCalculator", scoreCalculator);
+    schema.Required("usernameGenerator", usernameGenerator);
+    schema.Required("player", player);
+    schema.Required("rivalGroups", rivalGroups);
+}
+
+void Data::Check(std::vector<std::string>& problems) {
+    Milestone::CheckTrack(goals, problems);
+    std::set<int> ids;
+    for (const Rival* rival : GetRivals())
+        if (!ids.insert(rival->Id()).second) problems.push_back(fmt::format("two rivals have the id {}", rival->Id()));
+}
+
+const Competitor* Data::Winner() const {
+    if (!IsStarted()) return nullptr;
+    if (player->Score() >= MaxRequiredScore()) return player.Get();
+    for (const RivalGroup& group : rivalGroups)
+        for (auto& rival : group.rivals)
+            if (rival->Score() >= MaxRequiredScore()) return rival.Get();
+    return nullptr;
+}
+
+const Goal* Data::HighestGoalAt(int score) const {
+    const Goal* highest = nullptr;
+    for (const Goal& goal : goals)
+        if (goal.requiredScore <= score) highest = &goal;
+    return highest;
+}
+
+std::vector<Rival*> Data::GetRivals() const {
+    std::vector<Rival*> rivals;
+    for (const RivalGroup& group : rivalGroups)
+        for (auto& rival : group.rivals) rivals.push_back(&*rival);
+    return rivals;
+}
+
+std::vector<Competitor*> Data::GetCompetitors() const {
+    std::vector<Competitor*> competitors{&*player};
+    for (Rival* rival : GetRivals()) competitors.push_back(rival);
+    return competitors;
+}
+
+bool Data::IsPizzaDeliveryLevel(int levelIndex) const {
+    return levelIndex == PlayerInfo::LevelIndex() && IsRunning() && levelIndex % 2 == (useEvenLevels ? 0 : 1) &&
+           LevelStateManager::GetState(levelIndex) == LevelState::NewLevel;
+}
+
+bool Data::IsDeliveryAtStake() const {
+    return LoadingManager::CurrentScene() == GameScene::Kitchen &&
+           IsPizzaDeliveryLevel(CurrentLevelHolder::LevelIndex());
+}
+
+void Data::RecordPlayerWin() {
+    AddScore(*player, ScoreOfWin());
+    std::vector<int> wins = unappliedPlayerWins;
+    wins.push_back(currentPlayerLossCount);
+    unappliedPlayerWins = wins;
+    currentPlayerLossCount = 0;
+    UpdateRivalScores();
+    // The rivals stop where they stand.
+    if (player->Score() >= MaxRequiredScore()) lastScoreUpdateDate = Timer().FinishTime();
+}
+
+void Data::UpdateRivalScores() {
+    const engine::DateTime now = engine::DateTime::Now();
+    if (now <= lastScoreUpdateDate.Get()) return;
+
+    const auto minuteOf = [this](engine::DateTime moment) {
+        return int(std::max(0.0, (std::min(moment, Timer().FinishTime()) - Timer().StartTime()).TotalMinutes()));
+    };
+    const int applied = minuteOf(lastScoreUpdateDate), elapsed = minuteOf(now);
+    const std::vector<int> wins = unappliedPlayerWins;
+    for (const RivalGroup& group : rivalGroups)
+        for (auto& rival : group.rivals)
+            AddScore(*rival, group.progressionData->DrawGain(*scoreCalculator, applied, elapsed, wins));
+    unappliedPlayerWins.Set({});
+    lastScoreUpdateDate = now;
+}
+
+const EventSchedule& Data::Schedule() const { return remote->Data(); }
+
+void Data::ResetProgress() {
+    for (Competitor* competitor : GetCompetitors()) {
+        competitor->SetScore(0);
+        competitor->SetLastDisplayedScore(0);
+    }
+    for (const Rival* rival : GetRivals()) rival->Randomize(*usernameGenerator);
+    lastScoreUpdateDate = engine::DateTime::Now();
+    unappliedPlayerWins.Set({});
+    currentPlayerLossCount = 0;
+    useEvenLevels = PlayerInfo::LevelIndex() == -1;
+}
+
+void Data::OnStarted() {
+    auto* buttons = engine::FindFirst<LevelButtonsManager_Normal>();
+    const int newest = PlayerInfo::LevelIndex();
+    // In another world, the button in that place stands for another level.
+    if (buttons && buttons->IsInWorld(newest)) buttons->UpdateLevelButtonState(newest);
+}
+
+void Data::AddScore(Competitor& competitor, int gain) const {
+    competitor.SetScore(std::clamp(competitor.Score() + gain, 0, MaxRequiredScore()));
+}
+
+}  // namespace PizzaDelivery
