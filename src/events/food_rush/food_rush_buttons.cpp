@@ -24,11 +24,15 @@ void FoodRushButton::OnFirstFrame() {
     scoreFill->SetFillAmount(float(score) / float(std::max(target, 1)));
 }
 
-engine::Routine FoodRushButton::Run() { return ShowerIcons(flyingScorePrefab, Owner()); }
+engine::Routine FoodRushButton::Run() {
+    return ShowerIcons(flyingScorePrefab, Owner());
+}
 
 void LevelWindowFoodRushIndicator::Describe(engine::Schema& schema) {
     schema.Required("data", data);
     schema.Required("content", content);
 }
 
-void LevelWindowFoodRushIndicator::OnActivate() { content->SetActive(data->IsRunning()); }
+void LevelWindowFoodRushIndicator::OnActivate() {
+    content->SetActive(data->IsRunning());
+}

@@ -39,7 +39,9 @@ int FoodRushData::PendingScore() const {
     return manager ? manager->PendingScore() : 0;
 }
 
-const EventSchedule& FoodRushData::Schedule() const { return remote->Data(); }
+const EventSchedule& FoodRushData::Schedule() const {
+    return remote->Data();
+}
 
 void FoodRushData::ResetProgress() {
     currentStepIndex = 0;

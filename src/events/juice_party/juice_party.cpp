@@ -15,11 +15,14 @@ constexpr int MAX_LOCAL_LEVEL_INDEX = 79;
 
 int JuiceParty::NextStartLevel(int newestLevelIndex) {
     const bool isLateInWorld = newestLevelIndex % LevelList::count > MAX_LOCAL_LEVEL_INDEX;
-    const int from = isLateInWorld ? (newestLevelIndex / LevelList::count + 1) * LevelList::count : newestLevelIndex + 1;
+    const int from =
+        isLateInWorld ? (newestLevelIndex / LevelList::count + 1) * LevelList::count : newestLevelIndex + 1;
     return std::min(from + REQUIRED_LEVEL_COUNT, CurrentWorld::WORLD_COUNT * LevelList::count);
 }
 
-void JuiceParty::Data::OnCleared() { levelToStartAt = NextStartLevel(PlayerInfo::LevelIndex()); }
+void JuiceParty::Data::OnCleared() {
+    levelToStartAt = NextStartLevel(PlayerInfo::LevelIndex());
+}
 
 void LevelButtonsManager_JuiceParty::Describe(engine::Schema& schema) {
     LevelButtonsManager_IGE::Describe(schema);

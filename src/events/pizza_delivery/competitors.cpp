@@ -11,11 +11,17 @@ void Competitor::KeepScoresUnder(const std::string& keyPrefix) {
     lastDisplayedScore.emplace(keyPrefix + "LastDisplayedScore");
 }
 
-void Rival::Describe(engine::Schema& schema) { schema.Required("id", id); }
+void Rival::Describe(engine::Schema& schema) {
+    schema.Required("id", id);
+}
 
-std::string Rival::KeyPrefix() const { return fmt::format("pizzaDeliveryRival{}", id); }
+std::string Rival::KeyPrefix() const {
+    return fmt::format("pizzaDeliveryRival{}", id);
+}
 
-void ScoreCalculator_Simple::Describe(engine::Schema& schema) { schema.Required("scores", scores); }
+void ScoreCalculator_Simple::Describe(engine::Schema& schema) {
+    schema.Required("scores", scores);
+}
 
 int ScoreCalculator_Simple::GetScore(int lossCount) const {
     return scores.at(std::max(0, std::min(lossCount, int(scores.size()) - 1)));

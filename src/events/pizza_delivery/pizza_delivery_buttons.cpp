@@ -18,7 +18,9 @@ bool PizzaDeliveryButton::CanRun() const {
     return IsShown() && IsBackFromWonLevel() && PizzaDelivery::Manager::IsLastLoadedLevelPizzaDeliveryLevel();
 }
 
-engine::Routine PizzaDeliveryButton::Run() { return ShowerIcons(flyingScorePrefab, Owner()); }
+engine::Routine PizzaDeliveryButton::Run() {
+    return ShowerIcons(flyingScorePrefab, Owner());
+}
 
 void LevelWindowPizzaDeliveryIndicator::Describe(engine::Schema& schema) {
     schema.Required("data", data);

@@ -96,7 +96,9 @@ void Data::UpdateRivalScores() {
     lastScoreUpdateDate = now;
 }
 
-const EventSchedule& Data::Schedule() const { return remote->Data(); }
+const EventSchedule& Data::Schedule() const {
+    return remote->Data();
+}
 
 void Data::ResetProgress() {
     for (Competitor* competitor : GetCompetitors()) {

@@ -8,7 +8,8 @@
 
 namespace {
 
-const engine::Registration<PizzaDeliveryStartScreen, PizzaDeliveryCompetitorDisplayer, PizzaDeliveryScreen> registration;
+const engine::Registration<PizzaDeliveryStartScreen, PizzaDeliveryCompetitorDisplayer, PizzaDeliveryScreen>
+    registration;
 
 struct RaceStart {
     bool hasRunOnce = false;
@@ -65,7 +66,9 @@ void PizzaDeliveryCompetitorDisplayer::SetCompetitor(PizzaDelivery::Competitor& 
     ShowProfile();
 }
 
-bool PizzaDeliveryCompetitorDisplayer::IsPlayer() const { return competitor.As<PizzaDelivery::Player>() != nullptr; }
+bool PizzaDeliveryCompetitorDisplayer::IsPlayer() const {
+    return competitor.As<PizzaDelivery::Player>() != nullptr;
+}
 
 void PizzaDeliveryCompetitorDisplayer::ShowScore(int score, float relativePosition) {
     displayedScore = score;
@@ -118,7 +121,9 @@ void PizzaDeliveryScreen::OnFrame() {
     if (Screen().IsShown()) ShowTime();
 }
 
-void PizzaDeliveryScreen::ShowTime() { playButton->SetActive(countdown.Show(*data)); }
+void PizzaDeliveryScreen::ShowTime() {
+    playButton->SetActive(countdown.Show(*data));
+}
 
 bool PizzaDeliveryScreen::CanRun() const {
     const PizzaDelivery::Player& player = data->Player();

@@ -32,9 +32,8 @@ void Announce(GameDriver& game, const Shoot& shoot, const std::string& event, in
     shoot(event + "_notice");
 }
 
-const GalleryTour foodRushNotice("food_rush_notice", [](GameDriver& game, const Shoot& shoot) {
-    Announce(game, shoot, "food_rush", 17);
-});
+const GalleryTour foodRushNotice("food_rush_notice",
+                                 [](GameDriver& game, const Shoot& shoot) { Announce(game, shoot, "food_rush", 17); });
 const GalleryTour pizzaDeliveryNotice("pizza_delivery_notice", [](GameDriver& game, const Shoot& shoot) {
     Announce(game, shoot, "pizza_delivery", 29);
 });
