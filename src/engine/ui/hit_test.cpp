@@ -1,4 +1,9 @@
+#include "engine/ui/hit_test.hpp"
+
+#include <unordered_map>
+
 #include "engine/core/scenes.hpp"
+#include "engine/core/slot.hpp"
 #include "engine/draw/graphic.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/pointer.hpp"
@@ -6,67 +11,81 @@
 namespace engine {
 namespace {
 
+constexpr Rect everywhere{Vec2(-1e9f), Vec2(1e9f)};
+
+/// Remembered by type, since a failing dynamic_cast is slow and nearly all of them fail.
 template <class Interface>
+bool Implements(const Component& component) {
+    thread_local std::unordered_map<const std::type_info*, bool> answers;
+    const auto [answer, isNew] = answers.try_emplace(&typeid(component));
+    if (isNew) answer->second = dynamic_cast<const Interface*>(&component) != nullptr;
+    return answer->second;
+}
+
+template <class... Interface>
 bool HasLive(const Object& object) {
     return std::ranges::any_of(object.Components(), [](auto& component) {
-        return component->IsLive() && dynamic_cast<Interface*>(component.get());
+        return component->IsLive() && (Implements<Interface>(*component) || ...);
     });
 }
 
+bool HasBlocker(const Object& object) {
+    return std::ranges::any_of(object.Graphics(),
+                               [](auto* graphic) { return graphic->IsLive() && graphic->BlocksTaps(); });
+}
+
 bool Catches(const Object& object, Vec2 worldPoint) {
-    if (object.Components().empty() || object.World().Determinant() == 0) return false;
+    if (object.World().Determinant() == 0) return false;
     const Vec2 point = object.ToLocal(worldPoint);
-    bool isCovered = false, hasBlocker = false;
-    for (const Graphic* graphic : object.Graphics()) {
-        if (!graphic->IsLive()) continue;
-        const bool covers = graphic->Covers(point);
-        if (covers && graphic->BlocksTaps()) return true;
-        isCovered |= covers;
-        hasBlocker |= graphic->BlocksTaps();
-    }
     // A blocking graphic knows its own shape better than the rectangle does.
-    if (hasBlocker) return false;
-    const Rect area = object.Area();
-    return (area.IsEmpty() ? isCovered : area.Contains(point)) &&
-           (HasLive<PointerHandler>(object) || HasLive<DragHandler>(object));
+    const bool hasBlocker = HasBlocker(object);
+    if (!hasBlocker && !object.Area().IsEmpty()) return object.Area().Contains(point);
+    return std::ranges::any_of(object.Graphics(), [&](auto* graphic) {
+        return graphic->IsLive() && graphic->BlocksTaps() == hasBlocker && graphic->Covers(point);
+    });
 }
 
 bool PassesFilters(const Object* object, Vec2 worldPoint) {
     for (; object; object = object->Parent())
         for (auto& component : object->Components())
-            if (auto* filter = dynamic_cast<TapFilter*>(component.get()))
-                if (component->IsLive() && !filter->AllowsTap(worldPoint)) return false;
+            if (component->IsLive() && Implements<TapFilter>(*component) &&
+                !dynamic_cast<TapFilter&>(*component).AllowsTap(worldPoint))
+                return false;
     return true;
 }
 
-/// Visits in drawing order, so that a later hit of the same order or higher is on top.
-struct Search {
-    Vec2 point;
-    Object* hit = nullptr;
-    int hitOrder = 0;
-
-    void Visit(Object& object, int order, bool isMasked) {
-        if (!object.IsActive() || !object.IsTappable()) return;
-        if (object.Order() > order) {
-            order = object.Order();
-            isMasked = false;
-        }
-        if (!isMasked && order >= hitOrder && Catches(object, point) && PassesFilters(&object, point)) {
-            hit = &object;
-            hitOrder = order;
-        }
-        isMasked = isMasked || (object.IsMask() && !object.WorldArea().Contains(point));
-        for (auto& child : object.Children()) Visit(*child, order, isMasked);
-    }
-};
-
 }  // namespace
 
+void TapCatchers::Collect() {
+    catchers.clear();
+    Visit(Scenes::Current(), 0, everywhere);
+    Visit(Scenes::Kept(), 0, everywhere);
+}
+
+void TapCatchers::Visit(Object& object, int order, Rect window) {
+    if (!object.IsActive() || !object.IsTappable()) return;
+    if (object.Order() > order) {
+        order = object.Order();
+        window = everywhere;
+    }
+    if (HasBlocker(object) || HasLive<PointerHandler, DragHandler>(object))
+        catchers.insert(std::ranges::upper_bound(catchers, order, {}, &Catcher::order), {&object, order, window});
+    if (object.IsMask()) window = window.Intersection(object.WorldArea());
+    for (auto& child : object.Children()) Visit(*child, order, window);
+}
+
+Object* TapCatchers::At(Vec2 worldPoint) const {
+    const auto top = std::find_if(catchers.rbegin(), catchers.rend(), [&](const Catcher& each) {
+        return each.window.Contains(worldPoint) && Catches(*each.object, worldPoint) &&
+               PassesFilters(each.object, worldPoint);
+    });
+    return top == catchers.rend() ? nullptr : top->object;
+}
+
 Object* HitTest(Vec2 worldPoint) {
-    Search search{worldPoint};
-    search.Visit(Scenes::Current(), 0, false);
-    search.Visit(Scenes::Kept(), 0, false);
-    return search.hit;
+    auto& catchers = Slot<TapCatchers>();
+    catchers.Collect();
+    return catchers.At(worldPoint);
 }
 
 Object* TapReceiver(Object* hit) {

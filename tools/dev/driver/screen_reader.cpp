@@ -3,6 +3,7 @@
 #include "engine/core/scenes.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/hit_test.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/pointer.hpp"
 
@@ -65,24 +66,32 @@ std::vector<engine::Text*> ShownTexts() {
     return texts;
 }
 
-}  // namespace
-
-std::optional<Vec2> FindTapPixel(const Object& object) {
+std::optional<Vec2> Probe(const engine::TapCatchers& catchers, const Object& object) {
     const engine::Rect reach = Reach(object).Intersection(engine::Screen::Area());
     if (!object.IsActive() || reach.IsEmpty()) return std::nullopt;
     constexpr float fractions[] = {0.5f, 0.3f, 0.7f, 0.06f, 0.94f};
     for (float y : fractions)
         for (float x : fractions) {
             const Vec2 pixel = glm::floor(engine::Screen::ToPixels(reach.At({x, y})));
-            if (engine::TapReceiver(engine::HitTest(engine::Screen::ToWorld(pixel))) == &object) return pixel;
+            if (engine::TapReceiver(catchers.At(engine::Screen::ToWorld(pixel))) == &object) return pixel;
         }
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<Vec2> FindTapPixel(const Object& object) {
+    engine::TapCatchers catchers;
+    catchers.Collect();
+    return Probe(catchers, object);
+}
+
 std::vector<TapTarget> FindTaps() {
+    engine::TapCatchers catchers;
+    catchers.Collect();
     std::vector<TapTarget> taps;
     WalkAll([&](Object& object) {
-        if (const auto pixel = Responds(object) ? FindTapPixel(object) : std::nullopt)
+        if (const auto pixel = Responds(object) ? Probe(catchers, object) : std::nullopt)
             taps.push_back({object, object.Path(), *pixel});
         return false;
     });
