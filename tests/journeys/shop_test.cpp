@@ -113,6 +113,17 @@ TEST_F(Shopper, IsNotLeftWaitingByAPurchaseThatFails) {
     EXPECT_EQ(SavedCount("Gem"), 100);
 }
 
+TEST_F(Shopper, IsServedAsSoonAsThePaymentPagesLinkArrives) {
+    UseChannel(Channel::Gateway);
+    Arrive();
+    game.Tap("ShopButton");
+    game.Tap("bundle_snack/Buy");
+    game.SetFocus(false);
+    game.OpenLink(sandbox.VisitPaymentPage(openedUrls.at(0), true));
+    EXPECT_TRUE(WaitForPurchase());
+    EXPECT_EQ(SavedCount("Gem"), 100 + 90);
+}
+
 TEST_F(Shopper, WhoPlaysOfflineIsToldThatNothingCanBeBought) {
     game.options.settings = {};
     dev::BootOnMap(game, {.level = 30});

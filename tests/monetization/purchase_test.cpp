@@ -82,7 +82,7 @@ TEST_F(Purchases, ThroughTheGatewayKeepToItsProtocol) {
     UseChannel(Channel::Gateway);
     Start();
     engine::Log::SetFilter(engine::LogLevel::info);
-    EXPECT_EQ(GetPriceString(ShoppingManager::Products()["early_1"]), "تومان 19000");
+    EXPECT_EQ(GetPriceString(ShoppingManager::Products()["early_1"]), "19000 تومان");
     Buy("early_1");
     Pay();
     ASSERT_TRUE(WaitForPurchase());
@@ -231,7 +231,9 @@ TEST_P(EitherChannel, ACancelledPaymentGrantsNothingAndBlocksNothing) {
     Buy("gems_60");
     CancelPayment();
     game.Wait(1);
-    EXPECT_THAT(results, ElementsAre(GetParam() == Channel::Store ? "failed" : ""));
+    // The gateway looks twice: for the link, and for the focus.
+    using Results = std::vector<std::string>;
+    EXPECT_EQ(results, GetParam() == Channel::Store ? Results{"failed"} : Results(2, ""));
     EXPECT_EQ(GemsGained(), 0);
 
     Buy("guests_royal");

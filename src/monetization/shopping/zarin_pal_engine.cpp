@@ -2,7 +2,6 @@
 
 #include "belko_assets/storage/shopping_cache_manager.hpp"
 #include "engine/text/term_table.hpp"
-#include "foundation/region/language_info.hpp"
 #include "foundation/save/file_based_prefs.hpp"
 #include "monetization/shopping/purchase_verifier.hpp"
 #include "monetization/shopping/receipt_book.hpp"
@@ -24,6 +23,8 @@ using Shopping::ShoppingManager;
 void ZarinPalEngine::Initialize() {
     Log("Initializing...");
     SetInitialized();
+    // On a desktop the payment page's link arrives while the browser keeps the focus. Nothing is read from it.
+    platform::Links().activated.Add(this, &ZarinPalEngine::VerifyPurchases);
     // A game that was closed while its player paid comes to the front by starting, with no change of focus.
     VerifyPurchases();
 }
@@ -111,7 +112,8 @@ std::string ZarinPalEngine::GetProductPriceString(const std::string& storeId) {
     const Shopping::Decimal price = GetProductPrice(storeId);
     if (!price.IsPositive()) return "";
     const std::string currency = Localization::Translate(ShoppingManager::Products().Data().nativeCurrencyKey.mTerm);
-    return LanguageInfo::IsNativeLanguage() ? currency + " " + price.ToString() : price.ToString() + " " + currency;
+    // In reading order: in Persian it is drawn with the currency on the left.
+    return price.ToString() + " " + currency;
 }
 
 }  // namespace Monetization
