@@ -45,19 +45,18 @@ TEST(Renderer, FollowsATexturesRevisionAndTheFramesSize) {
     EXPECT_EQ(DrawHalves(renderer, &texture, {300, 200}), std::pair(blue, white));
 }
 
-TEST(Renderer, ReleasesWhatAListDoesNotUseAndUploadsItAgainWhenNeeded) {
+TEST(Renderer, ReleasesWhatIsNoLongerDrawnAndUploadsItAgainWhenNeeded) {
     Renderer renderer;
     Texture first, second;
     Fill(first, red);
     Fill(second, blue);
     DrawHalves(renderer, &first);
     DrawHalves(renderer, &second);
-    EXPECT_EQ(renderer.TextureCount(), 2u);
-    DrawList list;
-    list.Reset({16, 16});
-    list.Add(&second, std::array<Vertex, 3>{}, {});
-    renderer.ReleaseAllBut(list);
-    EXPECT_EQ(renderer.TextureCount(), 1u);
+    renderer.Textures().ReleaseUnused();
+    EXPECT_EQ(renderer.Textures().Count(), 2u);
+    DrawHalves(renderer, &second);
+    renderer.Textures().ReleaseUnused();
+    EXPECT_EQ(renderer.Textures().Count(), 1u);
     EXPECT_EQ(DrawHalves(renderer, &first).first, red);
 }
 

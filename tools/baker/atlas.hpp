@@ -4,13 +4,13 @@
 
 namespace baker {
 
-/// Writes a sheet's pages as `0.qoi`, `1.qoi` and so on, and an index of these lines:
+/// Writes each sprite of a sheet as `NAME.qoi`, ready for the game to put on a page with whatever else it draws, and an
+/// index with a line for each:
 ///
-///     page FILE WIDTH HEIGHT
-///     sprite NAME PAGE  X Y WIDTH HEIGHT  BOX_X BOX_Y BOX_WIDTH BOX_HEIGHT  LEFT TOP RIGHT BOTTOM
+///     NAME FILE_WIDTH FILE_HEIGHT  X Y WIDTH HEIGHT  BOX_X BOX_Y BOX_WIDTH BOX_HEIGHT  LEFT TOP RIGHT BOTTOM
 ///
-/// A sprite has its pixels on the page, its box about the pivot, and its slices; the last two are in canvas units.
-/// In all of them y points down.
+/// A sprite has its pixels within the file's margins, its box about the pivot, and its slices; the last two are in
+/// canvas units. In all of them y points down. A file's sides are even, so that it can be halved.
 void BakeAtlas(const Sheet& sheet, const fs::path& folder);
 
 }  // namespace baker

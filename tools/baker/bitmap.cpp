@@ -52,10 +52,12 @@ void Bitmap::BleedColour() {
     }
 }
 
-void Bitmap::PasteExtruded(const Bitmap& source, int left, int top, int margin) {
-    for (int y = -margin; y < source.height + margin; ++y)
-        for (int x = -margin; x < source.width + margin; ++x)
-            At(left + x, top + y) = source.At(std::clamp(x, 0, source.width - 1), std::clamp(y, 0, source.height - 1));
+Bitmap Bitmap::Extruded(const PixelRect& area) const {
+    Bitmap extruded(area.width, area.height);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            extruded.At(x, y) = At(std::clamp(area.x + x, 0, width - 1), std::clamp(area.y + y, 0, height - 1));
+    return extruded;
 }
 
 }  // namespace baker

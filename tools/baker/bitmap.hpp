@@ -31,9 +31,9 @@ public:
     /// Gives the clear pixels beside visible ones their colour, so that filtering leaves no dark fringe.
     void BleedColour();
 
-    /// Copies `source` to `left`, `top` and repeats its edge for `margin` pixels all round, so that filtering at
-    /// that edge takes in neither a neighbour nor emptiness.
-    void PasteExtruded(const Bitmap& source, int left, int top, int margin);
+    /// An area that reaches beyond this bitmap, whose edge is repeated out there, so that filtering at that edge takes
+    /// in neither a neighbour nor emptiness.
+    Bitmap Extruded(const PixelRect& area) const;
 
 private:
     int width = 0, height = 0;

@@ -5,21 +5,21 @@
 
 #include "engine/core/slot.hpp"
 #include "engine/data/content.hpp"
-#include "engine/draw/page_pixels.hpp"
+#include "engine/draw/baked_picture.hpp"
 #include "engine/draw/sprite.hpp"
-#include "engine/draw/texture.hpp"
 
 namespace engine {
 namespace {
 
-/// The opacity of one page at every second pixel, which is finer than a finger.
+/// The opacity of a picture at every second pixel, which is finer than a finger.
 class AlphaMask {
 public:
-    explicit AlphaMask(const Texture& page) : columns((page.width + step - 1) / step) {
-        const PagePixels pixels(page);
-        alphas.reserve(std::size_t(columns) * (page.height / step + 1));
-        for (int y = 0; y < page.height; y += step)
-            for (int x = 0; x < page.width; x += step) alphas.push_back(pixels.Data()[(y * page.width + x) * 4 + 3]);
+    explicit AlphaMask(const BakedPicture& picture) : columns(picture.width / step) {
+        const BakedPicture::Pixels pixels = picture.Decode();
+        alphas.reserve(std::size_t(columns) * (picture.height / step));
+        for (int y = 0; y < picture.height; y += step)
+            for (int x = 0; x < picture.width; x += step)
+                alphas.push_back(pixels.get()[(y * picture.width + x) * 4 + 3]);
     }
 
     float At(glm::ivec2 pixel) const { return float(alphas.at(pixel.y / step * columns + pixel.x / step)) / 255; }
@@ -31,16 +31,17 @@ private:
     std::vector<std::uint8_t> alphas;
 };
 
-/// The rest of a `sprite` line, as tools/baker/atlas.hpp sets it out. Its y points down, and the engine's up.
-SpriteData ReadSprite(std::istream& index, std::string name, const Texture& page) {
-    Vec2 corner, pixels, origin, size;
+/// The rest of a line of the index, as tools/baker/atlas.hpp sets it out. Its y points down, and the engine's up.
+SpriteData ReadSprite(std::istream& index, std::string name, const BakedPicture& picture) {
+    glm::ivec2 corner, pixels;
+    Vec2 origin, size;
     Edges slices;
     index >> corner.x >> corner.y >> pixels.x >> pixels.y >> origin.x >> origin.y >> size.x >> size.y >> slices.left >>
         slices.top >> slices.right >> slices.bottom;
-    const Vec2 pageSize(page.width, page.height);
+    const Vec2 fileSize(picture.width, picture.height);
     return {std::move(name),
-            &page,
-            {Vec2(corner.x, corner.y + pixels.y) / pageSize, Vec2(corner.x + pixels.x, corner.y) / pageSize},
+            &picture,
+            {Vec2(corner.x, corner.y + pixels.y) / fileSize, Vec2(corner.x + pixels.x, corner.y) / fileSize},
             {{origin.x, -origin.y - size.y}, {origin.x + size.x, -origin.y}},
             slices};
 }
@@ -57,32 +58,25 @@ public:
         return found == sprites.end() ? nullptr : &found->second;
     }
 
-    const AlphaMask& MaskOf(const Texture& page) { return masks.try_emplace(&page, page).first->second; }
+    const AlphaMask& MaskOf(const BakedPicture& picture) { return masks.try_emplace(&picture, picture).first->second; }
 
 private:
     void ReadIndex(const std::string& sheet) {
-        const std::filesystem::path folder = Content::ShareFolder() / "baked/art" / (sheet + ".atlas");
-        std::ifstream index(folder / "index.txt");
-        const std::size_t firstPage = pages.size();
-        for (std::string kind, word; index >> kind >> word;) {
-            if (kind == "page") {
-                Texture& page = pages.emplace_back();
-                page.file = folder / word;
-                index >> page.width >> page.height;
-            } else {
-                std::size_t number = 0;
-                index >> number;
-                const std::string name = sheet + '/' + word;
-                sprites.emplace(name, ReadSprite(index, name, pages.at(firstPage + number)));
-            }
-            if (!index) throw std::runtime_error("the index in " + folder.string() + " is damaged");
+        const std::string folder = Content::ShareFolder() / "baked/art" / (sheet + ".atlas/");
+        std::ifstream index(folder + "index.txt");
+        for (std::string id; index >> id;) {
+            glm::ivec2 size;
+            index >> size.x >> size.y;
+            const std::string name = sheet + '/' + id;
+            sprites.emplace(name, ReadSprite(index, name, pictures.emplace_back(folder + id + ".qoi", size)));
+            if (!index) throw std::runtime_error("the index in " + folder + " is damaged");
         }
     }
 
     std::set<std::string> sheetsRead;
-    std::deque<Texture> pages;
+    std::deque<BakedPicture> pictures;
     std::map<std::string, SpriteData, std::less<>> sprites;
-    std::map<const Texture*, AlphaMask> masks;
+    std::map<const BakedPicture*, AlphaMask> masks;
 };
 
 }  // namespace
@@ -93,8 +87,8 @@ Sprite Atlases::Find(std::string_view name) {
 
 float Atlases::AlphaAt(Sprite sprite, Vec2 fraction) {
     if (!sprite || !Rect{Vec2(0), Vec2(1)}.Contains(fraction)) return 0;
-    const Texture& page = *sprite->texture;
-    return Slot<SpriteLibrary>().MaskOf(page).At(sprite->uv.At(fraction) * Vec2(page.width, page.height));
+    const auto& picture = static_cast<const BakedPicture&>(*sprite->texture);
+    return Slot<SpriteLibrary>().MaskOf(picture).At(sprite->uv.At(fraction) * Vec2(picture.width, picture.height));
 }
 
 const SpriteData* Sprite::operator->() const {

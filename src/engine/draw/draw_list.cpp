@@ -1,5 +1,7 @@
 #include "engine/draw/draw_list.hpp"
 
+#include "engine/draw/texture.hpp"
+
 namespace engine {
 
 void DrawList::Reset(glm::ivec2 pixelSize) {
@@ -20,13 +22,14 @@ void DrawList::Add(const Texture* texture, std::span<const Vertex> polygon, cons
         for (int column = first.x; column <= last.x; ++column)
             earliest = std::max(earliest, lastBatch[row * columns + column]);
 
-    const std::size_t index = BatchFor(texture, earliest);
+    const Texture::Place place = texture ? texture->Locate() : Texture::Place();
+    const std::size_t index = BatchFor(place.texture, earliest);
     for (int row = first.y; row <= last.y; ++row)
         std::fill_n(&lastBatch[row * columns + first.x], last.x - first.x + 1, std::int16_t(index));
 
     Batch& batch = batches[index];
     const int start = int(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
+    for (const auto& [position, color, uv] : polygon) batch.vertices.push_back({position, color, place.uv.At(uv)});
     for (int corner = 2; corner < int(polygon.size()); ++corner)
         for (int offset : {0, corner - 1, corner}) batch.indices.push_back(start + offset);
 }

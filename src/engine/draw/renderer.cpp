@@ -2,16 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_opengl.h>
 
-#include <future>
 #include <utility>
 
 #include "engine/core/application.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/screen.hpp"
-#include "engine/draw/page_pixels.hpp"
-#include "engine/draw/texture.hpp"
 
 namespace engine {
 namespace {
@@ -20,20 +16,6 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) ==
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 constexpr SDL_Color background{42, 26, 20, 255};
-
-template <class Function>
-Function* GlFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
-SdlPtr<SDL_Texture> NewTexture(SDL_Renderer& renderer, glm::ivec2 size) {
-    SdlPtr<SDL_Texture> texture(
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    if (!texture) throw SdlError("cannot make a texture");
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
-}
 
 }  // namespace
 
@@ -47,11 +29,13 @@ Renderer::Renderer() : isOffscreen(true) {
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
     }
     if (!renderer) throw SdlError("cannot draw without a display");
+    textures.emplace(*renderer);
 }
 
 Renderer::Renderer(SDL_Window& window) : isOffscreen(false) {
     renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) throw SdlError("cannot draw in the window");
+    textures.emplace(*renderer);
 }
 
 void Renderer::OpenHiddenWindow() {
@@ -70,11 +54,7 @@ void Renderer::OpenHiddenWindow() {
 
 void Renderer::Draw(Application& application) {
     application.Draw(frameList);
-    // The old scene's pages go before the new one's come, so that the two are never in memory together.
-    if (scene.Get() != &Scenes::Current()) {
-        scene = Scenes::Current();
-        ReleaseAllBut(frameList);
-    }
+    if (std::exchange(scene, Scenes::Current()).Get() != &Scenes::Current()) textures->ReleaseUnused();
     Draw(frameList, Screen::PixelSize());
 }
 
@@ -85,13 +65,15 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 pixelSize) {
         if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) throw SdlError("cannot make a frame");
     }
     frameSize = pixelSize;
-    UploadChanged(list);
+    // All before any drawing: a driver waits for what was drawn with a texture before it changes it.
+    for (const DrawList::Batch& batch : list.Batches())
+        if (batch.texture) textures->Fetch(*batch.texture);
 
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer.get());
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     for (const DrawList::Batch& batch : list.Batches()) {
-        SDL_Texture* texture = batch.texture ? textures.at(batch.texture->id).texture.get() : nullptr;
+        SDL_Texture* texture = batch.texture ? textures->Fetch(*batch.texture) : nullptr;
         SDL_RenderGeometry(renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
                            int(batch.vertices.size()), batch.indices.data(), int(batch.indices.size()));
     }
@@ -101,72 +83,6 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 pixelSize) {
 
 void Renderer::Present() {
     SDL_RenderPresent(renderer.get());
-}
-
-void Renderer::UploadChanged(const DrawList& list) {
-    // A new scene brings several pages at once, which are decoded side by side.
-    std::vector<std::pair<const Texture*, std::future<PagePixels>>> pages;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const Texture* texture = batch.texture;
-        if (!texture) continue;
-        const auto [uploaded, isNew] = textures.try_emplace(texture->id);
-        if (!isNew && uploaded->second.revision == texture->revision) continue;
-        const unsigned missed = texture->revision - std::exchange(uploaded->second.revision, texture->revision);
-        if (!isNew && missed <= texture->changedRows.size())
-            UploadRows(*texture, std::span(texture->changedRows).last(missed));
-        else if (texture->file.empty())
-            Upload(*texture, texture->pixels.data());
-        else
-            pages.emplace_back(texture, std::async(std::launch::async, [texture] { return PagePixels(*texture); }));
-    }
-    for (auto& [page, decoding] : pages) {
-        const PagePixels pixels = decoding.get();
-        if (!UploadWithHalfSize(*page, pixels.Data())) Upload(*page, pixels.Data());
-    }
-}
-
-void Renderer::Upload(const Texture& texture, const std::uint8_t* pixels) {
-    Uploaded& uploaded = textures.at(texture.id);
-    const glm::ivec2 size(texture.width, texture.height);
-    if (!uploaded.texture || uploaded.size != size) {
-        uploaded.texture = NewTexture(*renderer, size);
-        uploaded.size = size;
-    }
-    SDL_UpdateTexture(uploaded.texture.get(), nullptr, pixels, size.x * 4);
-}
-
-void Renderer::UploadRows(const Texture& texture, std::span<const Texture::Rows> changes) {
-    Texture::Rows rows = changes.front();
-    for (const auto [begin, end] : changes) rows = {std::min(rows.begin, begin), std::max(rows.end, end)};
-    const SDL_Rect area{0, rows.begin, texture.width, rows.end - rows.begin};
-    const int pitch = texture.width * 4;
-    SDL_UpdateTexture(textures.at(texture.id).texture.get(), &area, &texture.pixels[std::size_t(rows.begin) * pitch],
-                      pitch);
-}
-
-bool Renderer::UploadWithHalfSize(const Texture& page, const std::uint8_t* pixels) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer.get(), &info);
-    if (std::string_view(info.name) != "opengl") return false;
-
-    // SDL only ever binds the texture, so it need not know its size; given that, it would allocate it a second time.
-    SdlPtr<SDL_Texture> texture = NewTexture(*renderer, {1, 1});
-    if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
-        !SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two") ||
-        SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0)
-        return false;
-
-    auto* setParameter = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.55f);  // the full size serves down to just below a half
-    GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
-    GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA,
-                                                       GL_UNSIGNED_BYTE, pixels);
-    GlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
-    SDL_GL_UnbindTexture(texture.get());
-    textures.at(page.id).texture = std::move(texture);
-    return true;
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels() {
@@ -182,13 +98,6 @@ void Renderer::SavePng(const std::filesystem::path& file) {
     const SdlPtr<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), frameSize.x, frameSize.y, 32,
                                                                          frameSize.x * 4, SDL_PIXELFORMAT_RGBA32));
     if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) throw SdlError("cannot write " + file.string());
-}
-
-void Renderer::ReleaseAllBut(const DrawList& list) {
-    std::erase_if(textures, [&](const auto& entry) {
-        return std::ranges::none_of(list.Batches(),
-                                    [&](auto& batch) { return batch.texture && batch.texture->id == entry.first; });
-    });
 }
 
 glm::ivec2 Renderer::OutputSize() const {

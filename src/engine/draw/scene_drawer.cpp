@@ -3,8 +3,10 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/core/slot.hpp"
 #include "engine/draw/graphic.hpp"
 #include "engine/draw/painter.hpp"
+#include "engine/draw/sprite_pages.hpp"
 
 namespace engine {
 namespace {
@@ -15,6 +17,12 @@ constexpr float longestOverhang = 400;
 }  // namespace
 
 void SceneDrawer::Draw(DrawList& target) {
+    auto& pages = Slot<SpritePages>();
+    if (std::exchange(scene, Scenes::Current()).Get() != &Scenes::Current())
+        pages.Clear();
+    else
+        pages.ClearIfCrowded();
+
     list = &target;
     list->Reset(Screen::PixelSize());
     toPixels = Screen::WorldToPixels();

@@ -21,6 +21,7 @@ private:
 
     void DrawTree(const Object& object, int order, float alpha, Rect clip);
 
+    Ref<Object> scene;
     DrawList* list = nullptr;
     Matrix toPixels;
     float overhang = 0;

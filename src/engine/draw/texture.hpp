@@ -1,27 +1,47 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
+
+#include "engine/core/math.hpp"
 
 namespace engine {
 
-/// A picture that the renderer uploads when it is first drawn: a baked page on disk, or pixels made at run time.
+class BakedPicture;
+
+/// What polygons are drawn with. It is pixels made at run time, or a page of baked pictures, or one such picture.
 struct Texture {
-    /// Unique in the process, so that a renderer can outlive a run.
-    std::uint64_t id = NextId();
-    int width = 0, height = 0;
-    std::filesystem::path file;
-    /// RGBA with straight alpha, top row first. Used when there is no file.
-    std::vector<std::uint8_t> pixels;
-    /// Raise it after changing `pixels`.
-    unsigned revision = 0;
-    /// The rows that each of the latest revisions changed, oldest first. A renderer that is further behind than this
-    /// list reaches uploads everything.
+    /// The texture that is really drawn with, and the part of it that stands for this one.
+    struct Place {
+        const Texture* texture = nullptr;
+        Rect uv{Vec2(0), Vec2(1)};
+    };
     struct Rows {
         int begin, end;
     };
+    struct Piece {
+        const BakedPicture* picture;
+        glm::ivec2 corner;
+    };
+
+    virtual ~Texture() = default;
+    /// Asked as it is about to be seen.
+    virtual Place Locate() const { return {this}; }
+
+    /// Unique in the process, so that a renderer can outlive a run.
+    std::uint64_t id = NextId();
+    int width = 0, height = 0;
+    /// Raise it after changing `pixels`, or taking `pieces` away.
+    unsigned revision = 0;
+
+    /// RGBA with straight alpha, top row first.
+    std::vector<std::uint8_t> pixels;
+    /// The rows that each of the latest revisions changed, oldest first. A renderer that is further behind than this
+    /// list reaches uploads everything.
     std::vector<Rows> changedRows;
+
+    /// What a page has in place of pixels, oldest first.
+    std::vector<Piece> pieces;
 
     static std::uint64_t NextId();
 };

@@ -1,0 +1,35 @@
+#include "engine/draw/baked_picture.hpp"
+
+#include <stdexcept>
+
+#include "engine/core/slot.hpp"
+#include "engine/draw/sprite_pages.hpp"
+
+#define QOI_IMPLEMENTATION
+#include <qoi.h>
+
+namespace engine {
+
+BakedPicture::BakedPicture(std::string file, glm::ivec2 size) : file(std::move(file)) {
+    width = size.x;
+    height = size.y;
+}
+
+Texture::Place BakedPicture::Locate() const {
+    auto& pages = Slot<SpritePages>();
+    if (placedIn != pages.Generation()) {
+        place = pages.Add(*this);
+        placedIn = pages.Generation();
+    }
+    return place;
+}
+
+BakedPicture::Pixels BakedPicture::Decode() const {
+    qoi_desc format{};
+    Pixels decoded(static_cast<std::uint8_t*>(qoi_read(file.c_str(), &format, 4)), std::free);
+    if (!decoded || int(format.width) != width || int(format.height) != height)
+        throw std::runtime_error("cannot read the picture " + file);
+    return decoded;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/draw/texture.hpp"
+
+namespace engine {
+
+/// A sprite's file. It costs no memory until it is seen, when it is given a place among the `SpritePages`.
+class BakedPicture : public Texture {
+public:
+    using Pixels = std::unique_ptr<std::uint8_t, decltype(&std::free)>;
+
+    BakedPicture(std::string file, glm::ivec2 size);
+
+    Place Locate() const override;
+    /// RGBA with straight alpha, top row first. Throws when the file is missing, damaged, or not of this size.
+    Pixels Decode() const;
+
+private:
+    std::string file;
+    mutable Place place;
+    /// The `SpritePages::Generation` that `place` belongs to.
+    mutable unsigned placedIn = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/draw/sprite_pages.hpp"
+
+#include <array>
+#include <optional>
+
+#include "engine/draw/baked_picture.hpp"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+namespace engine {
+namespace {
+
+/// Wide enough for what spans the widest canvas. With its half-size copy, a page is 13 MB.
+constexpr glm::ivec2 pageSize{2560, 1024};
+constexpr std::size_t mostPages = 6, usualPieces = 512;
+
+}  // namespace
+
+class SpritePages::Page : public Texture {
+public:
+    explicit Page(glm::ivec2 size) {
+        width = size.x;
+        height = size.y;
+        pieces.reserve(usualPieces);
+        Clear();
+    }
+
+    void Clear() {
+        // In pairs of pixels, so that each picture has whole pixels of the half-size copy to itself.
+        stbrp_init_target(&packer, width / 2, height / 2, nodes.data(), int(nodes.size()));
+        pieces.clear();
+        ++revision;
+    }
+
+    std::optional<Place> TryAdd(const BakedPicture& picture) {
+        stbrp_rect room{.w = picture.width / 2, .h = picture.height / 2};
+        if (!stbrp_pack_rects(&packer, &room, 1)) return std::nullopt;
+        const Vec2 corner(room.x * 2, room.y * 2), size(width, height);
+        pieces.push_back({&picture, corner});
+        return Place{this, {corner / size, (corner + Vec2(picture.width, picture.height)) / size}};
+    }
+
+private:
+    stbrp_context packer{};
+    std::array<stbrp_node, 2048> nodes{};
+};
+
+SpritePages::SpritePages() = default;
+SpritePages::~SpritePages() = default;
+
+Texture::Place SpritePages::Add(const BakedPicture& picture) {
+    for (auto& page : pages)
+        if (const auto place = page->TryAdd(picture)) return *place;
+    const glm::ivec2 size(picture.width, picture.height);
+    const bool fits = size.x <= pageSize.x && size.y <= pageSize.y;
+    return pages.emplace_back(std::make_unique<Page>(fits ? pageSize : size))->TryAdd(picture).value();
+}
+
+void SpritePages::Clear() {
+    // The usual pages stay, and with them the renderer's textures, which are slow to make.
+    std::erase_if(pages, [](auto& page) { return glm::ivec2(page->width, page->height) != pageSize; });
+    for (auto& page : pages) page->Clear();
+    ++generation;
+    pagesNeeded = 0;
+}
+
+void SpritePages::ClearIfCrowded() {
+    const std::size_t inUse = std::ranges::count_if(pages, [](auto& page) { return !page->pieces.empty(); });
+    if (pagesNeeded == 0) pagesNeeded = inUse;
+    if (inUse >= mostPages && inUse > pagesNeeded) Clear();
+}
+
+}  // namespace engine

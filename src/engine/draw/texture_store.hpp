@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "engine/draw/sdl.hpp"
+#include "engine/draw/texture.hpp"
+
+namespace engine {
+
+/// A renderer's copies of textures. Each is made when first asked for, and then brought up to date piecemeal.
+class TextureStore {
+public:
+    explicit TextureStore(SDL_Renderer& renderer);
+
+    SDL_Texture* Fetch(const Texture& texture);
+    /// Lets go of the copies that have not been fetched since the last call.
+    void ReleaseUnused();
+    void ReleaseAll() { copies.clear(); }
+    std::size_t Count() const { return copies.size(); }
+
+private:
+    struct Copy {
+        SdlPtr<SDL_Texture> texture;
+        glm::ivec2 size{0};
+        unsigned revision = 0;
+        std::size_t pieceCount = 0;
+        bool isUsed = false;
+    };
+
+    void UpdatePixels(Copy& copy, const Texture& texture);
+    void UpdatePage(Copy& copy, const Texture& page);
+    SdlPtr<SDL_Texture> NewPage(glm::ivec2 size);
+    void UploadPiece(SDL_Texture* page, const Texture::Piece& piece);
+
+    SDL_Renderer& renderer;
+    /// Outlines break up in a sprite drawn at less than half its size, as a dish is in an order bubble. SDL has no
+    /// mipmaps, but lets us add one to a page where it draws with OpenGL.
+    bool hasHalfSizes;
+    std::unordered_map<std::uint64_t, Copy> copies;
+};
+
+}  // namespace engine
