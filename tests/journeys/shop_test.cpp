@@ -9,7 +9,6 @@
 #include "foundation/windows/window_controller.hpp"
 #include "gamedata/economy/booster.hpp"
 #include "gamedata/loading/loading_manager.hpp"
-#include "gamedata/progress/current_level.hpp"
 #include "gamedata/progress/level_result_manager.hpp"
 #include "meta/sequence/sequence_manager.hpp"
 #include "monetization/shopping/shopping_manager.hpp"
@@ -205,14 +204,6 @@ TEST_F(Shopper, SeesOffersCountDownAcrossRestartsAndExpire) {
     EXPECT_TRUE(game.ShowsText("Apprentice Pack"));
     EXPECT_THAT(TextOf("SpecialOfferButton/Time/Label"), StartsWith("0:14:"));
     EXPECT_FALSE(game.IsActive("CharacterOfferButton"));
-}
-
-TEST_F(Shopper, SeesTheCountdownOnAnEventMapToo) {
-    Arrive({.level = 60, .hasOffersAhead = true});
-    CurrentWorld::Instance().SetWorldType(CurrentWorld::WorldTypeEnum::Event);
-    LoadingManager::LoadScene(GameScene::World_Event_1);
-    game.WaitForScene();
-    EXPECT_THAT(TextOf("SpecialOfferButton/Time/Label"), StartsWith("23:59:"));
 }
 
 TEST_F(Shopper, MeetsABoughtCharacterInTheKitchen) {

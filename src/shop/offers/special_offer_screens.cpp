@@ -2,6 +2,7 @@
 
 #include "belko_assets/events/game_event.hpp"
 #include "foundation/analytics/tovo_analytic_events.hpp"
+#include "foundation/time/game_timer.hpp"
 #include "foundation/windows/window_controller.hpp"
 #include "gamedata/economy/gem_spending.hpp"
 #include "shop/offers/special_offer_info.hpp"
@@ -22,22 +23,34 @@ void SpecialOfferUI::Describe(engine::Schema& schema) {
 
 void SpecialOfferUI::OnActivate() {
     if (const Product* offer = SpecialOfferInfo::Instance().SpecialOffer()) ProductBadge::ShowAll(Owner(), *offer);
-    StartRoutine(CountDown());
+    GameTimer::Register(this, &SpecialOfferUI::SetTimeText);
 }
 
-engine::Routine SpecialOfferUI::CountDown() {
+void SpecialOfferUI::OnDeactivate() {
+    GameTimer::UnRegister(this, &SpecialOfferUI::SetTimeText);
+}
+
+void SpecialOfferUI::SetTimeText() {
     SpecialOfferInfo& offers = SpecialOfferInfo::Instance();
-    while (offers.IsCountingDown()) {
-        const engine::TimeSpan remaining = offers.RemainingTime();
-        if (remaining.TotalDays() > 365)
-            timeText->SetTerm(standingOfferString);
-        else
-            timeText->SetText(TimeText(remaining));
-        co_await engine::RealSeconds(1);
+    if (!offers.IsCountingDown()) {
+        if (offers.EarlyPackageInfo().CanHandOver()) offers.OnEarlyTimeEnded();
+        OnTimeEnded();
+    } else if (offers.RemainingTime().TotalDays() > 365) {
+        timeText->SetTerm(standingOfferString);
+    } else {
+        timeText->SetText(TimeText(offers.RemainingTime()));
     }
+}
+
+void SpecialOfferUI::OnTimeEnded() {
     timeText->SetText("00:00");
-    if (offers.EarlyPackageInfo().CanHandOver()) offers.OnEarlyTimeEnded();
-    offers.OnSpecialOfferEnded().Raise();
+    GameTimer::UnRegister(this, &SpecialOfferUI::SetTimeText);
+}
+
+void SpecialOfferButton::OnTimeEnded() {
+    SpecialOfferUI::OnTimeEnded();
+    Owner().SetActive(false);
+    SpecialOfferInfo::Instance().OnSpecialOfferEnded().Raise();
 }
 
 void SpecialContainer::OnEnabled(const std::vector<Item>& items) const {

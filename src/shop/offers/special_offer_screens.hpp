@@ -2,8 +2,7 @@
 
 #include "shop/goods/product_widgets.hpp"
 
-/// Shows the special offer's badges and its countdown, and ends the offer when that runs out. It keeps its own time,
-/// since the map's clock serves the main worlds only.
+/// Shows the special offer's badges and its countdown, which runs on the map's clock while it is active.
 class SpecialOfferUI : public engine::Component {
 public:
     /// "26:05:07"
@@ -11,17 +10,22 @@ public:
 
     void Describe(engine::Schema& schema) override;
     void OnActivate() override;
+    void OnDeactivate() override;
+
+protected:
+    virtual void OnTimeEnded();
 
 private:
-    engine::Routine CountDown();
+    void SetTimeText();
 
     engine::Ref<engine::Text> timeText;
     /// Stands in for a countdown of more than a year.
     engine::Term standingOfferString;
 };
 
-/// Its manager shows and hides it.
-class SpecialOfferButton : public SpecialOfferUI {};
+class SpecialOfferButton : public SpecialOfferUI {
+    void OnTimeEnded() override;
+};
 
 /// One arrangement of an offer's goods.
 class SpecialContainer : public engine::Component {
