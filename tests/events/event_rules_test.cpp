@@ -1,0 +1,96 @@
+#include "engine/data/content.hpp"
+#include "events/juice_party/juice_party.hpp"
+#include "events/pizza_delivery/pizza_delivery_data.hpp"
+#include "support/game_test.hpp"
+
+namespace {
+
+using engine::TimeSpan;
+
+TEST(JuicePartySchedule, ReturnsThreeLevelsOnOrEarlyInTheNextWorld) {
+    struct {
+        int newestLevelIndex, nextStartLevel;
+    } cases[] = {{150, 154}, {199, 203}, {200, 243}, {205, 243}, {700, 720}};
+    for (auto [newestLevelIndex, nextStartLevel] : cases)
+        EXPECT_EQ(JuiceParty::NextStartLevel(newestLevelIndex), nextStartLevel) << newestLevelIndex;
+}
+
+/// A race of 100 minutes whose rivals never miss: one wins every tenth minute, the other whenever the player does.
+class PizzaRivals : public SceneTest {
+protected:
+    PizzaRivals() {
+        engine::Content::AddFile("assets/test_race", R"(
+data:
+  PizzaDelivery.Data:
+    remote: remote/pizza_delivery
+    timer: {key: testRace, duration: 6000}
+    scoreCalculator: {ScoreCalculator_Simple: {scores: [10, 6, 3, 1]}}
+    usernameGenerator: names/rivals
+    player: {PizzaDelivery.Player: {}}
+    goals: [[40, events/gift_red, events/gift_red_open, event_rewards/gems_3]]
+    rivalGroups:
+      - progressionData: {timeSteps: [[2, -10, [2, 3]], [2, 0, [0, 0]]]}
+        rivals: [{id: 1}]
+      - progressionData: {winStep: [2, [0.5, 0.5]]}
+        rivals: [{id: 2}]
+)");
+        race = engine::Assets::Load<PizzaDelivery::Data>("test_race/data");
+        race->Start();
+    }
+
+    int ClockRivalAfter(double minutes) {
+        game.ShiftClock(TimeSpan::FromMinutes(minutes));
+        race->UpdateRivalScores();
+        return race->GetRivals().at(0)->Score();
+    }
+    void WinAfter(int losses) {
+        game.ShiftClock(TimeSpan::FromSeconds(1));
+        for (int i = 0; i < losses; ++i) race->RecordPlayerLoss();
+        race->RecordPlayerWin();
+    }
+    int Shadow() const { return race->GetRivals().at(1)->Score(); }
+
+    engine::Ref<PizzaDelivery::Data> race;
+};
+
+TEST_F(PizzaRivals, HaveEachMinuteOfTheRaceOnce) {
+    EXPECT_EQ(ClockRivalAfter(9.9), 0);
+    EXPECT_EQ(ClockRivalAfter(0.2), 3);
+    EXPECT_EQ(ClockRivalAfter(0.2), 3);
+    EXPECT_EQ(ClockRivalAfter(-5), 3);
+    EXPECT_EQ(ClockRivalAfter(15), 6);
+    EXPECT_EQ(ClockRivalAfter(1000), 30);
+    EXPECT_EQ(ClockRivalAfter(1000), 30);
+    EXPECT_TRUE(race->IsFinished());
+    EXPECT_EQ(race->Winner(), nullptr);
+}
+
+TEST_F(PizzaRivals, AnswerAWinWithLossesRoundedToEven) {
+    struct {
+        int losses, playerGain, rivalGain;
+    } cases[] = {{1, 6, 10}, {3, 1, 3}, {5, 1, 3}, {9, 1, 1}};
+    for (auto [losses, playerGain, rivalGain] : cases) {
+        const int player = race->Player().Score(), rival = Shadow();
+        WinAfter(losses);
+        EXPECT_EQ(race->Player().Score() - player, playerGain) << losses;
+        EXPECT_EQ(Shadow() - rival, rivalGain) << losses;
+    }
+}
+
+TEST_F(PizzaRivals, KeepAWinForLaterWhileTheClockIsBehind) {
+    game.ShiftClock(TimeSpan::FromMinutes(-1));
+    WinAfter(0);
+    EXPECT_EQ(Shadow(), 0);
+    ClockRivalAfter(2);
+    ClockRivalAfter(2);
+    EXPECT_EQ(Shadow(), 10);
+}
+
+TEST_F(PizzaRivals, LoseATieAndStopWhenThePlayerHasWon) {
+    for (int wins = 0; wins < 4; ++wins) WinAfter(0);
+    EXPECT_EQ(Shadow(), 40);
+    EXPECT_EQ(race->Winner(), &race->Player());
+    EXPECT_EQ(ClockRivalAfter(500), 0);
+}
+
+}  // namespace
