@@ -22,7 +22,8 @@ private:
     UiScreen* Topmost() const {
         UiScreen* topmost = nullptr;
         for (UiScreen* screen : Owner().GetAllInChildren<UiScreen>())
-            if (screen->IsShown() && (!topmost || screen->Owner().Order() >= topmost->Owner().Order())) topmost = screen;
+            if (screen->IsShown() && (!topmost || screen->Owner().Order() >= topmost->Owner().Order()))
+                topmost = screen;
         return topmost;
     }
 };
