@@ -2,6 +2,7 @@
 
 #include "dev/player/planner.hpp"
 #include "dev/player/tutorial_reader.hpp"
+#include "dev/player/splash_player.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/ui/input.hpp"
 #include "foundation/tutorials/tutorial_provider.hpp"
@@ -29,8 +30,13 @@ LevelOutcome AutomaticPlayer::PlayLevel() {
     bool isBooked = false;
     engine::Trackable listening;
     LevelManager::Win().Add(&listening, [&] { isBooked = true; });
-    if (PlayUntilJudged().isWon && !game.WaitUntil([&] { return isBooked; }, longestLevelSeconds))
-        throw std::runtime_error("the win popup never opened");
+    PlayUntilJudged();
+    for (const double end = engine::Time::RealNow() + longestLevelSeconds; outcome.isWon && !isBooked;) {
+        const double start = engine::Time::RealNow();
+        if (start > end || !game.IsRunning()) throw std::runtime_error("the win popup never opened");
+        TakeBonusTurn();
+        RestUntil(start + TapInterval());
+    }
     game.WaitUntil([] { return !FindTaps().empty(); }, 10);
     return outcome;
 }
@@ -83,6 +89,13 @@ int AutomaticPlayer::TakeTurn(const LevelManager& level, const StationGraph& gra
             if (const auto pixel = FindTapPixel(*move.target)) return Tap(*pixel, move.isDoubleTap ? 2 : 1);
     }
     return tutorial ? FollowTutorial() : 0;
+}
+
+void AutomaticPlayer::TakeBonusTurn() {
+    if (tutorial && tutorial->IsOccupied())
+        FollowTutorial();
+    else if (const auto pixel = FindSplashAim())
+        Tap(*pixel, 1);
 }
 
 int AutomaticPlayer::FollowTutorial() {

@@ -31,7 +31,7 @@ class AutomaticPlayer : public engine::Trackable {
 public:
     explicit AutomaticPlayer(GameDriver& game, Skill skill = Skill::skilled) : game(game), skill(skill) {}
 
-    /// Plays the running level, with its intro and tutorials, until the win or the fail popup takes taps.
+    /// Plays the running level, with its intro, tutorials and bonus game, until the win or the fail popup takes taps.
     /// Throws outside a kitchen, and when the level never ends.
     LevelOutcome PlayLevel();
     /// The same, but it stops as soon as the goal has been judged: before any bonus game, and before a win is booked.
@@ -44,6 +44,8 @@ private:
     int TakeTurn(const LevelManager& level, const StationGraph& graph);
     int FollowTutorial();
     int Tap(engine::Vec2 pixel, int times);
+    /// In the game that may follow a win.
+    void TakeBonusTurn();
     float TapInterval() const { return skill == Skill::skilled ? 0.35f : 0.7f; }
     void RestUntil(double realTime);
 

@@ -1,0 +1,131 @@
+#include "events/water_park/leaderboard_data.hpp"
+
+#include <set>
+
+#include "events/water_park/water_park_data.hpp"
+#include "foundation/names/username_generator.hpp"
+
+using engine::DateTime;
+using engine::Random;
+
+namespace WaterPark {
+namespace {
+
+const engine::Registration<Player, Rival, LeaderboardData> registration;
+
+int WholeMinutes(DateTime from, DateTime to) {
+    return int(std::max((to - from).TotalMinutes(), 0.0));
+}
+
+}  // namespace
+
+bool Competitor::Compare(const Competitor* a, const Competitor* b) {
+    return std::pair(a->Score(), a->IsPlayer()) > std::pair(b->Score(), b->IsPlayer());
+}
+
+void Player::Describe(engine::Schema& schema) {
+    schema.Required("data", data);
+}
+
+int Player::Score() const {
+    return data->BallCount;
+}
+
+void Rival::Describe(engine::Schema& schema) {
+    schema.Required("id", id);
+    schema.Required("data", data);
+}
+
+int Rival::Score() const {
+    int balls = 0;
+    for (int level = 0, passed = CurrentLevelIndex(); level < passed; ++level)
+        balls += data->GetDefaultBallCountForLevel(level);
+    return balls;
+}
+
+void Rival::Reset(const UsernameGenerator& names) const {
+    RivalProfile(KeyPrefix()).Randomize(names);
+    CurrentLevelIndex() = 0;
+}
+
+void RivalProgressionData::TimeStep::Describe(engine::Schema& schema) {
+    schema.Required("interval", interval);
+    schema.Required("probability", probability);
+}
+
+void RivalProgressionData::Describe(engine::Schema& schema) {
+    schema.Field("timeSteps", timeSteps);
+    schema.Field("winStep", winStep);
+}
+
+int RivalProgressionData::RollLevels(int appliedMinutes, int elapsedMinutes, int playerWins) const {
+    int levels = 0;
+    for (int minute = appliedMinutes + 1; minute <= elapsedMinutes; ++minute)
+        for (const TimeStep& step : timeSteps)
+            if (step.interval != 0 && minute % step.interval == 0) levels += Random::Value() < step.probability;
+    for (int win = 0; win < playerWins; ++win) levels += Random::Value() < winStep;
+    return levels;
+}
+
+void RivalGroup::Describe(engine::Schema& schema) {
+    schema.Required("progressionData", progressionData);
+    schema.Required("rivals", rivals);
+}
+
+void LeaderboardData::Describe(engine::Schema& schema) {
+    schema.Required("data", data);
+    schema.Required("player", player);
+    schema.Field("rivalGroups", rivalGroups);
+    schema.Required("usernameGenerator", usernameGenerator);
+}
+
+void LeaderboardData::Check(std::vector<std::string>& problems) {
+    std::set<int> ids;
+    for (const RivalGroup& group : rivalGroups)
+        for (const auto& rival : group.rivals)
+            if (!ids.insert(rival->Id()).second)
+                problems.push_back(fmt::format("two rivals have the id {}", rival->Id()));
+}
+
+void LeaderboardData::Start() {
+    for (const RivalGroup& group : rivalGroups)
+        for (const auto& rival : group.rivals) rival->Reset(*usernameGenerator);
+    lastScoreUpdateDate = DateTime::Now();
+}
+
+void LeaderboardData::UpdateRivalScores() {
+    const DateTime now = DateTime::Now(), lastUpdate = lastScoreUpdateDate;
+    if (now <= lastUpdate) return;
+
+    const ScriptableTimer& timer = data->Timer();
+    const int applied = WholeMinutes(timer.StartTime(), lastUpdate);
+    const int elapsed = WholeMinutes(timer.StartTime(), std::min(now, timer.FinishTime()));
+    const int wins = data->UnappliedPlayerWins;
+    for (const RivalGroup& group : rivalGroups)
+        for (const auto& rival : group.rivals)
+            rival->CurrentLevelIndex() += group.progressionData.RollLevels(applied, elapsed, wins);
+
+    data->UnappliedPlayerWins = 0;
+    lastScoreUpdateDate = now;
+    ScoresUpdated.Raise();
+}
+
+std::vector<const Competitor*> LeaderboardData::GetCompetitors() const {
+    std::vector<const Competitor*> competitors{&*player};
+    for (const RivalGroup& group : rivalGroups)
+        for (const auto& rival : group.rivals) competitors.push_back(&*rival);
+    return competitors;
+}
+
+std::vector<const Competitor*> LeaderboardData::Ranking() const {
+    auto ranking = GetCompetitors();
+    std::ranges::sort(ranking, Competitor::Compare);
+    return ranking;
+}
+
+int LeaderboardData::PlayerRank() const {
+    const auto ranking = Ranking();
+    return 1 + int(std::ranges::find_if(ranking, &Competitor::IsPlayer) - ranking.begin());
+}
+
+}  // namespace WaterPark

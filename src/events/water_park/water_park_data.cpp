@@ -1,0 +1,108 @@
+#include "events/water_park/water_park_data.hpp"
+
+#include "events/water_park/leaderboard_data.hpp"
+#include "gamedata/kitchen_content/kitchen_info.hpp"
+#include "kitchen/level/level_manager.hpp"
+
+namespace WaterPark {
+namespace {
+const engine::Registration<Data, ResultRecorder> registration;
+}
+
+void Data::Describe(engine::Schema& schema) {
+    LevelBasedEventData::Describe(schema);
+    schema.Required("leaderboardData", leaderboardData);
+    schema.Field("serializableLeaderboardRewards", serializableLeaderboardRewards);
+    schema.Required("groupBallCount", groupBallCount);
+    schema.Field("defaultDropletCount", defaultDropletCount);
+    schema.Field("reducedDropletCount", reducedDropletCount);
+    schema.Field("firstWaterSplashLevelIndex", firstWaterSplashLevelIndex);
+    schema.Required("endlessLevelCount", endlessLevelCount);
+}
+
+void Data::Check(std::vector<std::string>& problems) {
+    LevelBasedEventData::Check(problems);
+    if (groupBallCount.empty()) problems.emplace_back("its groups give no balls");
+    if (endlessLevelCount < 1 || LevelCount() < 1) problems.emplace_back("it needs both ordinary and endless levels");
+}
+
+void Data::ResetProgress() {
+    LevelBasedEventData::ResetProgress();
+    for (const PrefInt* count : {&BallCount, &DropletCount, &HighestLostLevelIndex, &LastResult, &UnappliedPlayerWins})
+        count->Delete();
+    for (const PrefBool* flag : {&HasRunOnboardingTutorial, &HasRunLeaderboardTutorial, &HasRunEndlessTutorial})
+        flag->Delete();
+}
+
+void Data::OnStarted() {
+    leaderboardData->Start();
+}
+
+void Data::RecordWin() {
+    engine::Log::Info("Recording win...");
+    if (const int balls = GetBallCountForCurrentLevel(); balls > 0) {
+        BallCount += balls;
+        HasPendingBall = true;
+    }
+    if (!IsWaterSplashLevel(CurrentLevelIndex())) {
+        RewardCurrentLevelDroplets();
+        HasPendingDroplet = true;
+    }
+    ++UnappliedPlayerWins;
+    LastResult = 1;
+    LevelBasedEventData::RecordWin();
+}
+
+void Data::RecordLoss() {
+    if (CurrentLevelIndex() > HighestLostLevelIndex) HighestLostLevelIndex = CurrentLevelIndex();
+    LevelBasedEventData::RecordLoss();
+    LastResult = -1;
+}
+
+std::span<const engine::Ref<Level>> Data::EndlessLevels() const {
+    return std::span(Levels().Levels()).last(endlessLevelCount);
+}
+
+InGameEvent::IReward* Data::GetRewardForRank(int rank) const {
+    if (rank <= 0 || rank > std::ssize(serializableLeaderboardRewards)) return nullptr;
+    return serializableLeaderboardRewards[rank - 1].Get();
+}
+
+int Data::GetDefaultBallCountForLevel(int levelIndex) const {
+    return groupBallCount.at(std::max(0, std::min(GetLevelGroupIndex(levelIndex), int(groupBallCount.size()) - 1)));
+}
+
+int Data::GetCurrentBallCountForLevel(int levelIndex) const {
+    return levelIndex < HighestLevelIndex() ? 0 : GetDefaultBallCountForLevel(levelIndex);
+}
+
+int Data::GetDropletCountForLevel(int levelIndex) const {
+    if (levelIndex >= LevelCount() || levelIndex < HighestLevelIndex()) return 0;
+    if (levelIndex > HighestLevelIndex()) return defaultDropletCount;
+    return LastResult < 0 || HighestLostLevelIndex >= levelIndex ? reducedDropletCount : defaultDropletCount;
+}
+
+void Data::RewardCurrentLevelDroplets() {
+    if (const int droplets = GetDropletCountForCurrentLevel(); droplets > 0) DropletCount += droplets;
+}
+
+bool Data::IsWaterSplashLevel(int levelIndex) const {
+    return levelIndex % LEVEL_GROUP_SIZE == firstWaterSplashLevelIndex && levelIndex >= HighestLevelIndex() &&
+           levelIndex < LevelCount();
+}
+
+void ResultRecorder::Describe(engine::Schema& schema) {
+    schema.Required("data", data);
+}
+
+void ResultRecorder::OnCreate() {
+    LevelManager::Winning().Add(this, &ResultRecorder::OnWinning);
+    LevelManager::Win().Add(this, [this] { data->RecordWin(); });
+    LevelManager::Lose().Add(this, [this] { data->RecordLoss(); });
+}
+
+void ResultRecorder::OnWinning() {
+    if (data->IsWaterSplashLevel(data->CurrentLevelIndex())) data->RewardCurrentLevelDroplets();
+}
+
+}  // namespace WaterPark

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "events/framework/event_data.hpp"
+
+class Level;
+
+namespace WaterPark {
+
+class LeaderboardData;
+
+/// The water park: a chain of levels whose first wins give balls, which rank the player on a leaderboard, and
+/// droplets, which are shot in the splashing game. Only its time ends it: after the last level come endless ones.
+class Data : public InGameEvent::LevelBasedEventData {
+public:
+    Data() : LevelBasedEventData("waterPark") {}
+
+    void Describe(engine::Schema& schema) override;
+    void Check(std::vector<std::string>& problems) override;
+
+    std::string AnalyticsKey() const override { return "WaterPark"; }
+    CurrentWorld::WorldTypeEnum WorldType() const override { return CurrentWorld::WorldTypeEnum::WaterPark; }
+    bool IsFinished() const override { return IsTimerFinished(); }
+    /// Without the endless levels.
+    int LevelCount() const override { return LevelBasedEventData::LevelCount() - endlessLevelCount; }
+    void RecordWin() override;
+    void RecordLoss() override;
+
+    bool IsEndless() const { return CurrentLevelIndex() >= LevelCount(); }
+    std::span<const engine::Ref<Level>> EndlessLevels() const;
+
+    WaterPark::LeaderboardData& LeaderboardData() const { return *leaderboardData; }
+    /// Null for a rank that wins nothing.
+    InGameEvent::IReward* GetRewardForRank(int rank) const;
+
+    /// What a first win gives.
+    int GetDefaultBallCountForLevel(int levelIndex) const;
+    /// What a win would give now: nothing on a replay.
+    int GetCurrentBallCountForLevel(int levelIndex) const;
+    int GetBallCountForCurrentLevel() const { return GetCurrentBallCountForLevel(CurrentLevelIndex()); }
+
+    /// Fewer after a loss, and none on a replay or an endless level.
+    int GetDropletCountForLevel(int levelIndex) const;
+    int GetDropletCountForCurrentLevel() const { return GetDropletCountForLevel(CurrentLevelIndex()); }
+    int DefaultDropletCount() const { return defaultDropletCount; }
+    int ReducedDropletCount() const { return reducedDropletCount; }
+    void RewardCurrentLevelDroplets();
+
+    /// Whether the splashing game follows a win of that level.
+    bool IsWaterSplashLevel(int levelIndex) const;
+    int FirstWaterSplashLevelIndex() const { return firstWaterSplashLevelIndex; }
+
+    PrefInt BallCount{"waterPark_ballCount"}, DropletCount{"waterPark_dropletCount"};
+    PrefInt HighestLostLevelIndex{"waterPark_highestLostLevelIndex", -1};
+    /// 1 after a win and -1 after a loss.
+    PrefInt LastResult{"waterPark_lastResult"};
+    /// The wins that the rivals have yet to answer.
+    PrefInt UnappliedPlayerWins{"waterPark_unappliedPlayerWins"};
+    PrefBool HasRunOnboardingTutorial{"waterPark_hasRunOnboardingTutorial"};
+    PrefBool HasRunLeaderboardTutorial{"waterPark_hasRunLeaderboardTutorial"};
+    PrefBool HasRunEndlessTutorial{"waterPark_hasRunEndlessTutorial"};
+
+    /// Won, but not yet flown to their button on the map.
+    bool HasPendingBall = false, HasPendingDroplet = false;
+
+private:
+    void ResetProgress() override;
+    void OnStarted() override;
+
+    engine::Asset<WaterPark::LeaderboardData> leaderboardData;
+    /// From the first rank down.
+    std::vector<engine::Asset<InGameEvent::IReward>> serializableLeaderboardRewards;
+    /// For each level of a group; the last entry holds for all later groups.
+    std::vector<int> groupBallCount;
+    int defaultDropletCount = 15, reducedDropletCount = 9;
+    /// The position of the splashing game's level within each group.
+    int firstWaterSplashLevelIndex = 2;
+    /// That many levels at the end of the kitchen's list are the endless ones.
+    int endlessLevelCount = 0;
+};
+
+/// Tells the event how its level ended. Droplets that are about to be shot are handed out before the win is booked.
+class ResultRecorder : public engine::Component {
+public:
+    void Describe(engine::Schema& schema) override;
+    void OnCreate() override;
+
+private:
+    void OnWinning();
+
+    engine::Asset<Data> data;
+};
+
+}  // namespace WaterPark

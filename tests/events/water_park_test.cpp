@@ -1,0 +1,139 @@
+#include "dev/driver/water_park_driver.hpp"
+#include "events/water_park/leaderboard_data.hpp"
+#include "events/water_park/water_park_data.hpp"
+#include "events/water_park/water_park_stations.hpp"
+#include "kitchen/kitchen_test.hpp"
+
+namespace {
+
+using engine::TimeSpan;
+
+class WaterParkRules : public SceneTest {
+protected:
+    WaterParkRules() { park.Start(); }
+
+    void Win(int levels) {
+        for (int i = 0; i < levels; ++i) park.RecordWin();
+    }
+
+    WaterPark::Data& park = dev::WaterParkData();
+};
+
+// The first two groups give 10 and 15 balls a level, and the last 40.
+TEST_F(WaterParkRules, ALossMakesReplaysWorthNothingAndTheLostLevelWorthFewerDroplets) {
+    Win(8);
+    EXPECT_EQ(park.BallCount.Get(), 5 * 10 + 3 * 15);
+    EXPECT_EQ(park.DropletCount.Get(), 6 * 15) << "the two splashing levels hand theirs out before the game";
+
+    park.RecordLoss();
+    EXPECT_EQ(park.CurrentLevelIndex(), 5);
+    park.HasPendingBall = false;
+    Win(3);
+    EXPECT_EQ(park.BallCount.Get(), 95);
+    EXPECT_EQ(park.DropletCount.Get(), 90);
+    EXPECT_FALSE(park.HasPendingBall);
+    EXPECT_FALSE(park.IsWaterSplashLevel(7));
+
+    Win(2);
+    EXPECT_EQ(park.BallCount.Get(), 95 + 2 * 15);
+    EXPECT_EQ(park.DropletCount.Get(), 90 + 9 + 15);
+}
+
+TEST_F(WaterParkRules, EndlessLevelsGiveTheLastGroupsBallsAndNothingToShoot) {
+    Win(32);
+    EXPECT_FALSE(park.IsFinished());
+    EXPECT_EQ(park.GetBallCountForCurrentLevel(), 40);
+    EXPECT_EQ(park.GetDropletCountForCurrentLevel(), 0);
+    EXPECT_FALSE(park.IsWaterSplashLevel(32));
+}
+
+TEST_F(WaterParkRules, RivalsAdvanceOnTheMinutesOfTheirStepsAndWithThePlayersWins) {
+    struct {
+        WaterPark::RivalProgressionData progression;
+        int applied, elapsed, wins, levels;
+    } cases[] = {
+        {{{{10, 1}}}, 0, 35, 0, 3},  {{{{10, 1}}}, 35, 40, 0, 1}, {{{{10, 1}}}, 40, 49, 5, 0},
+        {{{{0, 1}}}, 0, 99, 0, 0},   {{{{-1, 1}}}, 0, 7, 0, 7},   {{{{10, 0}, {20, 1}}}, 0, 60, 0, 3},
+        {{{{10, 1}}, 1}, 90, 60, 2, 2},
+    };
+    for (auto& [progression, applied, elapsed, wins, levels] : cases)
+        EXPECT_EQ(progression.RollLevels(applied, elapsed, wins), levels) << applied << " to " << elapsed;
+}
+
+TEST_F(WaterParkRules, RivalsStopWhenTimeIsUpAndThePlayerWinsTies) {
+    auto& board = park.LeaderboardData();
+    const auto scores = [&] {
+        board.UpdateRivalScores();
+        std::vector<int> all;
+        for (const auto* competitor : board.Ranking()) all.push_back(competitor->Score());
+        return all;
+    };
+    EXPECT_EQ(board.PlayerRank(), 1) << "everyone has nothing";
+
+    game.ShiftClock(TimeSpan::FromDays(30));
+    const std::vector<int> atTheEnd = scores();
+    EXPECT_TRUE(std::ranges::is_sorted(atTheEnd, std::greater()));
+    EXPECT_THAT(atTheEnd[0], testing::AllOf(testing::Gt(0), testing::Lt(700))) << "three days' worth, not thirty";
+    game.ShiftClock(TimeSpan::FromDays(30));
+    EXPECT_EQ(scores(), atTheEnd);
+
+    park.BallCount = atTheEnd[0];
+    EXPECT_EQ(board.PlayerRank(), 1);
+    park.BallCount -= 1;
+    EXPECT_GT(board.PlayerRank(), 1);
+}
+
+// Dish 0 is plain soup and dish 3 the salad. By level 5 there are three bowls and two salad plates.
+using SplashKitchen = KitchenTest;
+
+TEST_F(SplashKitchen, OnePotFillsEveryFreeBowlAndKeepsItsSoupWhenThereIsNone) {
+    Enter("soup_and_salad", "0", false, 4);
+    Tap("Stove/Place1");
+    Tap("Stove/Place1");
+    EXPECT_EQ(Heat("Stove/Place1"), BakePlace::State::baking);
+    game.Wait(8);
+    Tap("Stove/Place1");
+    for (const char* bowl : {"Raft/Place1", "Raft/Place2", "Raft/Place3"}) EXPECT_FALSE(IsEmpty(bowl)) << bowl;
+    EXPECT_EQ(Heat("Stove/Place1"), BakePlace::State::empty);
+
+    Tap("Stove/Place1");
+    game.Wait(8);
+    Tap("Stove/Place1");
+    EXPECT_EQ(Heat("Stove/Place1"), BakePlace::State::baked);
+}
+
+TEST_F(SplashKitchen, ASaladTakesItsThreeIngredientsAndTwoTapsAndWaitsForAPlate) {
+    Enter("soup_and_salad", "3", false, 4);
+    const auto& mortar = Named<SideDishDispenser_WaterParkThaiSalad>("Mortar/Machine");
+    const auto fillBowl = [&] {
+        for (const char* tub : {"PeanutFloat", "PapayaFloat", "TomatoFloat"}) Tap(tub);
+    };
+    const auto pound = [&] {
+        game.Wait(1.1f);
+        Tap("Mortar/Machine");
+    };
+    Tap("PapayaFloat");
+    pound();
+    EXPECT_EQ(mortar.MyState(), Dispenser::State::empty);
+
+    fillBowl();
+    pound();
+    Tap("Mortar/Machine");  // too early to count
+    game.Wait(5);
+    EXPECT_TRUE(mortar.AwaitsTap());
+    EXPECT_TRUE(IsEmpty("Mortar/Slots/Place1"));
+    pound();
+    game.Wait(1);
+    EXPECT_FALSE(IsEmpty("Mortar/Slots/Place1"));
+    EXPECT_TRUE(IsEmpty("Mat/Place1"));
+
+    for (int salad = 0; salad < 2; ++salad) {
+        fillBowl();
+        pound();
+        pound();
+        game.Wait(1);
+    }
+    EXPECT_TRUE(mortar.AwaitsTap()) << "the third has no plate, and must not be lost";
+}
+
+}  // namespace
