@@ -52,8 +52,8 @@ TEST_F(WaterParkRules, RivalsAdvanceOnTheMinutesOfTheirStepsAndWithThePlayersWin
         WaterPark::RivalProgressionData progression;
         int applied, elapsed, wins, levels;
     } cases[] = {
-        {{{{10, 1}}}, 0, 35, 0, 3},  {{{{10, 1}}}, 35, 40, 0, 1}, {{{{10, 1}}}, 40, 49, 5, 0},
-        {{{{0, 1}}}, 0, 99, 0, 0},   {{{{-1, 1}}}, 0, 7, 0, 7},   {{{{10, 0}, {20, 1}}}, 0, 60, 0, 3},
+        {{{{10, 1}}}, 0, 35, 0, 3},     {{{{10, 1}}}, 35, 40, 0, 1}, {{{{10, 1}}}, 40, 49, 5, 0},
+        {{{{0, 1}}}, 0, 99, 0, 0},      {{{{-1, 1}}}, 0, 7, 0, 7},   {{{{10, 0}, {20, 1}}}, 0, 60, 0, 3},
         {{{{10, 1}}, 1}, 90, 60, 2, 2},
     };
     for (auto& [progression, applied, elapsed, wins, levels] : cases)

@@ -1,9 +1,9 @@
 #include "events/water_park/water_park_stations.hpp"
 
 #include "kitchen/stations/intermediate_place.hpp"
+#include "kitchen/stations/serving.hpp"
 #include "kitchen/stations/station_visuals.hpp"
 #include "kitchen/stations/work_sound.hpp"
-#include "kitchen/stations/serving.hpp"
 
 namespace {
 const engine::Registration<BakePlace_WaterParkSoup, SideDishDispenser_WaterParkThaiSalad> registration;

@@ -1,8 +1,8 @@
 #include "dev/player/automatic_player.hpp"
 
 #include "dev/player/planner.hpp"
-#include "dev/player/tutorial_reader.hpp"
 #include "dev/player/splash_player.hpp"
+#include "dev/player/tutorial_reader.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/ui/input.hpp"
 #include "foundation/tutorials/tutorial_provider.hpp"
