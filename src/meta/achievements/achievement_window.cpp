@@ -62,7 +62,7 @@ void AchievementItem::Refresh() {
     const bool isComplete = achievement->IsComplete();
     name->SetText(achievement->Name());
     desc->SetText(achievement->Description());
-    icon->SetSprite(achievement->Icon());
+    if (achievement->Icon()) icon->SetSprite(achievement->Icon());
     takeRewardButton->SetActive(achievement->IsUnlocked());
     progressBar->Owner().Parent()->SetActive(!achievement->IsUnlocked());
     progressBar->SetFillAmount(isComplete ? 1 : float(achievement->Count()) / float(achievement->Threshold()));
@@ -104,17 +104,15 @@ void AchievementWindow::OnActivate() {
 
     scrollRect->Content().SetPosition(engine::Vec2(0));
     const auto unlocked = list.GetUnlockedAchievements();
-    if (!unlocked.empty() && unlocked.front()->Id() > rowsSeenWithoutScrolling)
-        StartRoutine(ScrollTo(unlocked.front()->Id()));
+    firstWaitingId = unlocked.empty() ? 0 : unlocked.front()->Id();
+    if (firstWaitingId > rowsSeenWithoutScrolling) StartRoutine(ScrollTo(FirstWaitingItem()));
 }
 
 AchievementItem* AchievementWindow::GetAchievementItemForID(int id) const {
     return id >= 1 && id <= std::ssize(achievementItems) ? achievementItems[id - 1].Get() : nullptr;
 }
 
-engine::Routine AchievementWindow::ScrollTo(int id) {
-    const engine::Ref<AchievementItem> row = GetAchievementItemForID(id);
-    if (!row) co_return;
+engine::Routine AchievementWindow::ScrollTo(engine::Ref<AchievementItem> row) {
     for (float elapsed = 0; elapsed < scrollTime;) {
         co_await engine::NextFrame();  // the rows are laid out by then
         elapsed += engine::Time::RealDelta();
@@ -128,13 +126,7 @@ void UnlockedAchievementItemFollower::OnCreate() {
     if (!window) Owner().SetActive(false);
 }
 
-void UnlockedAchievementItemFollower::OnFirstFrame() {
-    const auto unlocked = AchievementListProvider::Instance()->GetAchievementList().GetUnlockedAchievements();
-    if (!unlocked.empty()) unlockedAchievement = unlocked.front();
-}
-
 void UnlockedAchievementItemFollower::OnFrame() {
-    const bool isListed = unlockedAchievement && window->IsLive();
-    const AchievementItem* row = isListed ? window->GetAchievementItemForID(unlockedAchievement->Id()) : nullptr;
+    const AchievementItem* row = window->IsLive() ? window->FirstWaitingItem() : nullptr;
     Owner().SetWorldPosition(row ? row->TakeRewardButton().WorldPosition() : farOffScreen);
 }

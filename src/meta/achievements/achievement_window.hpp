@@ -50,24 +50,25 @@ public:
 
     /// Null when there is no such row.
     AchievementItem* GetAchievementItemForID(int id) const;
+    /// The first row whose reward was waiting when the window opened, or null.
+    AchievementItem* FirstWaitingItem() const { return GetAchievementItemForID(firstWaitingId); }
 
 private:
-    engine::Routine ScrollTo(int id);
+    engine::Routine ScrollTo(engine::Ref<AchievementItem> row);
 
     engine::Ref<engine::ScrollView> scrollRect;
     engine::Asset<DailyTask_Remote> dailyTask_Remote;
     engine::Template<AchievementItem> achievementItemPrefab;
     std::vector<engine::Ref<AchievementItem>> achievementItems;
+    int firstWaitingId = 0;
 };
 
 /// Stays on the button of the first waiting reward, for a tutorial to point at. Without one it is far off screen.
 class UnlockedAchievementItemFollower : public engine::Component {
 public:
     void OnCreate() override;
-    void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
     engine::Ref<AchievementWindow> window;
-    engine::Asset<Achievement> unlockedAchievement;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "belko_assets/screens/gameplay_back_button.hpp"
 #include "belko_assets/screens/ui_screen.hpp"
 #include "engine/engine.hpp"
 #include "engine/text/localization.hpp"
@@ -28,10 +29,12 @@ private:
 };
 
 /// Where the player picks a picture and a frame. A choice is stored as soon as it is tapped.
-class ProfileScreen : public BelkoAssets::UiScreenSystem::UiScreenImpl {
+class ProfileScreen : public BelkoAssets::UiScreenSystem::UiScreenImpl, public BackKeyBlocker {
 public:
     void Describe(engine::Schema& schema) override;
     void OnCreate() override;
+    /// The screen answers the key itself.
+    bool BlocksBackKey() const override { return Screen().IsShown(); }
 
     /// Closes the screen, unless a locked tile is highlighted.
     void Confirm();

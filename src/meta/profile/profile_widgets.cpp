@@ -3,6 +3,7 @@
 #include "engine/text/text_entry.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "gamedata/progress/map_tutorial_state.hpp"
 #include "gamedata/progress/player_info.hpp"
 #include "meta/profile/player_profile.hpp"
 #include "meta/profile/profile_screen.hpp"
@@ -17,7 +18,8 @@ void ProfileButton::Describe(engine::Schema& schema) {
 
 void ProfileButton::OnCreate() {
     profileScreen = engine::FindFirst<ProfileScreen>();
-    Owner().Require<engine::Button>().onClick.Add(this, [this] { profileScreen->Screen().Show(); });
+    Owner().Require<engine::Button>().onClick.Add(this, [this] {
+ if (!MapTutorialState::Current().isRunning) profileScreen->Screen().Show(); });
 }
 
 void ProfileButton::OnActivate() {
