@@ -41,8 +41,9 @@ TEST_F(MapWindows, TheDailyBonusPaysOnceADayThroughAWeekAndStartsOver) {
     const struct {
         const char* currency;
         int amount;
-    } days[] = {{"economy/coin", 150}, {"economy/gem", 3},           {"boosters/no_burn", 1}, {"economy/coin", 400},
-                {"economy/gem", 6},    {"boosters/double_profit", 1}, {"economy/gem", 15},     {"economy/coin", 150}};
+    } days[] = {{"economy/coin", 150}, {"economy/gem", 3},   {"boosters/no_burn", 1},
+                {"economy/coin", 400}, {"economy/gem", 6},   {"boosters/double_profit", 1},
+                {"economy/gem", 15},   {"economy/coin", 150}};
     for (auto [currency, amount] : days) {
         const int before = Owned(currency);
         EXPECT_TRUE(game.IsActive("DailyBonusButton/Sign"));

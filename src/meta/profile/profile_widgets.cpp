@@ -19,7 +19,8 @@ void ProfileButton::Describe(engine::Schema& schema) {
 void ProfileButton::OnCreate() {
     profileScreen = engine::FindFirst<ProfileScreen>();
     Owner().Require<engine::Button>().onClick.Add(this, [this] {
- if (!MapTutorialState::Current().isRunning) profileScreen->Screen().Show(); });
+        if (!MapTutorialState::Current().isRunning) profileScreen->Screen().Show();
+    });
 }
 
 void ProfileButton::OnActivate() {

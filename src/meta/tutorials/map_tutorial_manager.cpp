@@ -184,7 +184,8 @@ void MapTutorialManager::SkipEntries() {
     while (!IsTutorialFinished()) {
         if (isMissed(CurrentTutorial().levelIndex))
             ++currentTutorialIndex;
-        else if (IsTutorialLevel() && std::ranges::count(mapTutorial_Remote->DisabledTutorials(), CurrentTutorialIndex()))
+        else if (IsTutorialLevel() &&
+                 std::ranges::count(mapTutorial_Remote->DisabledTutorials(), CurrentTutorialIndex()))
             CompleteEntry();
         else
             break;
@@ -203,7 +204,9 @@ void MapTutorialManager::StartTutorial() {
 
 engine::Routine MapTutorialManager::Prepare(Kind kind) {
     interactablePanel->SetActive(true);
-    co_await engine::Seconds(kind == Kind::extraJob ? extraJobDelay : kind == Kind::achievement ? achievementDelay : delay);
+    co_await engine::Seconds(kind == Kind::extraJob      ? extraJobDelay
+                             : kind == Kind::achievement ? achievementDelay
+                                                         : delay);
 
     // Whatever the player has opened or dragged in the meantime must not hide what the tutorial points at.
     for (WindowController* window : engine::FindAll<WindowController>()) window->CloseWindow();

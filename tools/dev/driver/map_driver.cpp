@@ -26,10 +26,10 @@ void CallOffUnlessNamed(const std::string& event, const std::set<std::string>& n
 }
 
 void CallOffEventsBut(const std::set<std::string>& events) {
-        CallOffUnlessNamed<FoodRush_Remote>("food_rush", events);
-        CallOffUnlessNamed<PizzaDelivery_Remote>("pizza_delivery", events);
-        CallOffUnlessNamed<JuiceParty_Remote>("juice_party", events);
-        CallOffUnlessNamed<WaterPark_Remote>("water_park", events);
+    CallOffUnlessNamed<FoodRush_Remote>("food_rush", events);
+    CallOffUnlessNamed<PizzaDelivery_Remote>("pizza_delivery", events);
+    CallOffUnlessNamed<JuiceParty_Remote>("juice_party", events);
+    CallOffUnlessNamed<WaterPark_Remote>("water_park", events);
 }
 
 }  // namespace
