@@ -50,8 +50,9 @@ const GalleryTour windows("map_windows", [](GameDriver& game, const Shoot& shoot
     for (const auto& task : DailyTaskManager::Instance().DailyTasks())
         task->SetCount(task->Info().count / (task->Index() < 2 ? 1 : 3));
     Enter(game, GameScene::World);
-    game.Wait(0.8f);
+    game.Wait(1.3f);
     shoot("map_banners");
+    game.Tap("LevelWindow/Close");
     game.Wait(7);
 
     visit("SettingsButton", "settings");
@@ -64,6 +65,15 @@ const GalleryTour windows("map_windows", [](GameDriver& game, const Shoot& shoot
     TapAndShoot(game, shoot, "Task1/CollectButton", "daily_tasks");
     game.Tap("Task2/CollectButton");
     TapAndShoot(game, shoot, "BonusButton", "daily_tasks_bonus");
+});
+
+const GalleryTour bonusInShop("map_windows_bonus_in_shop", [](GameDriver& game, const Shoot& shoot) {
+    Sandbox sandbox;
+    sandbox.SetRemoteValue("mainInfo", R"({"shopType": 0})");
+    game.options.settings = sandbox.GameSettings();
+    BootOnMap(game, {.level = 15});
+    DailyBonusInfo::Instance().SetStreak(2);
+    TapAndShoot(game, shoot, "ShopButton", "daily_bonus_in_shop");
 });
 
 const GalleryTour upgrades("upgrades", [](GameDriver& game, const Shoot& shoot) {
