@@ -76,7 +76,7 @@ const GalleryTour losing("water_park_loss", [](GameDriver& game, const Shoot& sh
     BootWithWaterPark(game, 4);
     EnterWaterPark(game);
     Launch(game);
-    AutomaticPlayer(game).PlayFor(8);
+    game.Wait(9);
     shoot("water_park_salad_hint");
     AutomaticPlayer(game, Skill::idle).PlayLevel();
     game.Tap("Fail/GiveUp");
