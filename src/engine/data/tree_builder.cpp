@@ -64,6 +64,8 @@ Object& TreeBuilder::Apply(Object& object, const Node& node, Object*& slot) {
             Try([&] {
                 Object* target = object.Search(path);
                 if (!target) changes->Fail(fmt::format("'{}' has no '{}' to override", object.Name(), path));
+                if (changes->Find("template") && target->ChildCount() > 0)
+                    changes->Fail(fmt::format("'{}' has children already, so a template would add to them", path));
                 Apply(*target, *changes, slot);
             });
     }

@@ -37,7 +37,7 @@ class MonkeyCommand : public Command {
         if (isOnline) options.settings = sandbox.emplace().GameSettings();
 
         GameDriver game(std::move(options));
-        if (level > 1) game.SetUpPlayer({.level = level});
+        if (level > 1) game.SetUpPlayer({.level = level, .hasOffersAhead = true});
         game.Boot();
         Monkey monkey(game, seed);
         monkey.pictureFolder = pictureFolder;
