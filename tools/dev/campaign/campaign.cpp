@@ -199,10 +199,8 @@ bool Campaign::FreeBooster() {
 }
 
 void Campaign::DismissWindow() {
-    const std::vector<TapTarget> taps = FindTaps();
     for (const std::string_view name : waysOn)
-        for (const TapTarget& tap : taps)
-            if (tap.object->Name() == name) return Tap(tap);
+        if (TryTap(name)) return;
 }
 
 void Campaign::ScrollToAndTap(const engine::Object& object) {

@@ -37,7 +37,8 @@ LevelOutcome AutomaticPlayer::PlayLevel() {
         TakeBonusTurn();
         RestUntil(start + TapInterval());
     }
-    game.WaitUntil([] { return !FindTaps().empty(); }, 10);
+    // Not every frame: whatever the popup covers takes many hit tests to rule out.
+    for (int looks = 0; looks < 20 && game.IsRunning() && FindTaps().empty(); ++looks) game.Wait(0.5f);
     return outcome;
 }
 
