@@ -82,9 +82,10 @@ TEST_F(AutomaticPlay, ShopsInTheRunningGameAsTheModelDoes) {
 }
 
 TEST(KitchenEconomy, BuysTheCheapestOnSaleWithWhatTheKeyCardsTookToEarn) {
-    dev::KitchenPlan plan{.items = {{"grill", {0, 0}, {100, 300}}, {"tub", {0, 0}, {150}}, {"fryer", {2, 0}, {10}}}};
+    // A chest stands after its second level.
+    dev::KitchenPlan plan{.index = 1, .firstLevel = 39, .items = {{"grill", {0, 0}, {100, 300}}, {"tub", {0, 0}, {150}}, {"fryer", {2, 0}, {10}}}};
     plan.levels.assign(4, {.earnings = {100, 200, 5000}});
-    plan.levels[0].rules[0].holdsKeyCard = plan.levels[1].rules[1].holdsKeyCard = plan.levels[2].rules[0].holdsKeyCard =
+    plan.levels[0].rules[0].holdsKeyCard = plan.levels[1].rules[1].holdsKeyCard = plan.levels[2].rules[2].holdsKeyCard =
         true;
     const std::pair<Stage, std::vector<int>> cases[] = {
         {{0, 0}, {0, 0, 0}},  // nothing earned yet
@@ -93,6 +94,7 @@ TEST(KitchenEconomy, BuysTheCheapestOnSaleWithWhatTheKeyCardsTookToEarn) {
         {{2, 0}, {1, 1, 0}},  // 400, and the fryer has not been seen yet
         {{2, 1}, {1, 1, 1}},  // 500
         {{2, 2}, {2, 1, 1}},  // 700
+        {{3, 0}, {1, 1, 1}},  // 500, since the map leads on to the new level before it leads back to a key card
     };
     for (auto& [stage, upgrades] : cases)
         EXPECT_EQ(plan.UpgradesAt(stage), upgrades) << stage.level << ' ' << stage.star;

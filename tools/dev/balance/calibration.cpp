@@ -125,7 +125,8 @@ private:
         const float luck = rules.timeLimit > 0 ? 1.7f / float(std::max(worst.servedCustomers, 2)) : 0;
         const float safeShare = std::min(1 - luck, rules.myGoalType == Goal::likes ? 0.8f : 0.91f);
         float goal = score * std::min(safeShare, shares[stage.star] + (rules.myGoalType == Goal::dishes ? 0.06f : 0));
-        if (CallsForUpgrades(plan, stage))
+        // A key card is the only way on, so it must stay within the casual player's reach.
+        if (CallsForUpgrades(plan, stage) && !rules.holdsKeyCard)
             goal = std::clamp(float(Play(stage, Skill::skilled, 1, false).score) * 1.1f + 5, goal, score * safeShare);
         const int step = rules.myGoalType == Goal::coins && goal >= 20 ? 5 : 1;
         return std::max(1, int(goal) / step * step);
@@ -144,7 +145,7 @@ bool IsOpeningLevel(const KitchenPlan& kitchen, Stage stage) {
 }
 
 bool IsForCasualPlayer(const KitchenPlan& kitchen, Stage stage) {
-    return stage.star < 2 || IsOpeningLevel(kitchen, stage);
+    return stage.star < 2 || kitchen.RulesOf(stage).holdsKeyCard || IsOpeningLevel(kitchen, stage);
 }
 
 bool CallsForUpgrades(const KitchenPlan& kitchen, Stage stage) {

@@ -1,10 +1,14 @@
 #include "dev/balance/kitchen_economy.hpp"
 
 #include "engine/data/content.hpp"
+#include "gamedata/progress/player_info.hpp"
 #include "kitchen/blueprint/kitchen_blueprint.hpp"
 
 namespace dev {
 namespace {
+
+/// Until its tutorial, the level window has no upgrade button.
+constexpr int firstLevelWithShop = 5;
 
 std::vector<int> PricesOf(Upgradable& item) {
     const int state = item.UpgradeState();
@@ -93,12 +97,15 @@ std::string KitchenPlan::ToYaml() const {
 
 std::vector<int> KitchenPlan::UpgradesAt(Stage stage) const {
     std::vector<int> bought(items.size());
+    if (index == 0 && firstLevel + stage.level < firstLevelWithShop) return bought;
+
+    const int firstOfChunk = ChestBefore(firstLevel - 1 + stage.level) - (firstLevel - 1);
     int coins = 0;
     for (Stage now; now < stage;) {
         coins += levels[now.level].earnings[now.star];
-        const bool movesOn = now.level < stage.level &&
-                             (RulesOf(now).holdsKeyCard || IsEvent() || now.star + 1 == ::Level::subLevelCount);
-        now = movesOn ? Stage{now.level + 1, 0} : Stage{now.level, now.star + 1};
+        const bool owesKeyCard = !IsEvent() && now.level < firstOfChunk && !RulesOf(now).holdsKeyCard;
+        const bool stays = now.level == stage.level || (owesKeyCard && now.star + 1 < ::Level::subLevelCount);
+        now = stays ? Stage{now.level, now.star + 1} : Stage{now.level + 1, 0};
         Shop(items, now, coins, bought);
     }
     return bought;

@@ -96,7 +96,7 @@ void Campaign::TakeTurn() {
         UseLevelWindow();
     else if (game.CanTap("Hud/PlayButton"))
         UseMap();
-    else
+    else if (!TryTap("Hud/HomeButton"))  // a tutorial may have led to an event's map
         DismissWindow();
 }
 
@@ -146,8 +146,8 @@ void Campaign::UseMap() {
     if (!IsAtRest() || FreeBooster()) return;
     const int world = CurrentWorld::Instance().CurrentWorldNumber();
     const PlayerInfo& player = PlayerInfo::Instance();
-    if (LoadingManager::CurrentScene() != GameScene::World)
-        TryTap("HomeButton");
+    if (CurrentWorld::Instance().WorldType() != CurrentWorld::WorldTypeEnum::Default)
+        TryTap("Hud/HomeButton");
     else if (world < CurrentWorld::WORLD_COUNT && player.AllKeys() >= world * LevelList::count)
         ScrollToAndTap(*FindActive("NextWorld"));
     else if (const engine::Object* chest = FindActive("ChestButton"); chest && player.HasRequiredKeys())
