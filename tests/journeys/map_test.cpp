@@ -116,7 +116,7 @@ TEST_F(WorldMap, ARestaurantIsLockedUntilItsChestAndIsGreetedBeforeItsFirstLevel
     ReturnFromLevel(game, true);
     game.Tap("ChestReward/Claim");
     const int gems = Count(CurrencyType::Gem), extraTime = Count(CurrencyType::AddTime);
-    game.Wait(6);
+    EXPECT_FALSE(game.WaitUntil([&] { return game.CanTap("PlayButton"); }, 6)) << "it would lead past the rewards";
     EXPECT_FALSE(LevelWindow::IsShown());
     game.Tap("NewRestaurantWindow/Continue");
     EXPECT_EQ(OfferedLevel(), "Level 16-1");

@@ -92,6 +92,7 @@ void RestaurantBuilding::Describe(engine::Schema& schema) {
     schema.Required("sprite", sprite);
     schema.Field("restSprite_arabic", restSprite_arabic);
     schema.Required("requiredKeyCardsText", requiredKeyCardsText);
+    schema.Required("greetingBlocker", greetingBlocker);
     schema.Required("restaurantWindowManager", restaurantWindowManager);
     schema.Required("onChestRewardCollectedEvent", onChestRewardCollectedEvent);
 }
@@ -131,7 +132,7 @@ void RestaurantBuilding::GreetNewWorld() {
 }
 
 void RestaurantBuilding::OnChestRewardCollected() {
-    if (requiredKeyCards == PlayerInfo::LevelIndex()) NewRestaurantWindowManager::Instance().GreetSoon(*this);
+    if (requiredKeyCards == PlayerInfo::LevelIndex()) NewRestaurantWindowManager::Instance().GreetSoon(*this, greetingBlocker);
 }
 
 void RestaurantBuilding::OnDownloadFinished() {

@@ -69,6 +69,7 @@ private:
 
     engine::Sprite sprite, restSprite_arabic;
     engine::Ref<engine::Text> requiredKeyCardsText;  // its parent is the lock badge
+    engine::Ref<engine::Object> greetingBlocker;
     engine::Asset<RestaurantWindowManager> restaurantWindowManager;
     engine::Asset<GameEvent> onChestRewardCollectedEvent;
     int requiredKeyCards = 0;

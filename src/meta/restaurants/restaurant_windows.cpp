@@ -53,9 +53,13 @@ void NewRestaurantWindowManager::Describe(engine::Schema& schema) {
     schema.Required("openNewRestaurantWindowEvent", openNewRestaurantWindowEvent);
 }
 
-void NewRestaurantWindowManager::GreetSoon(RestaurantBuilding& building) {
+void NewRestaurantWindowManager::GreetSoon(RestaurantBuilding& building, engine::Ref<engine::Object> tapBlocker) {
     greeted = building;
-    building.CallAfter(waitBeforeGreeting, [this, &building] { OpenNewRestaurantWindow(building.RestSprite()); });
+    tapBlocker->SetActive(true);
+    building.CallAfter(waitBeforeGreeting, [this, &building, tapBlocker] {
+        tapBlocker->SetActive(false);
+        OpenNewRestaurantWindow(building.RestSprite());
+    });
 }
 
 void NewRestaurantWindowManager::OpenNewRestaurantWindow(engine::Sprite sprite) {

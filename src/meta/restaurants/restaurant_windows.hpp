@@ -49,8 +49,9 @@ public:
     static NewRestaurantWindowManager& Instance();
     void Describe(engine::Schema& schema) override;
 
-    /// Opens the window once the chest's gems have landed.
-    void GreetSoon(RestaurantBuilding& building);
+    /// Opens the window once the chest's gems have landed. Taps are blocked until then: a player who left the map
+    /// meanwhile would never get the rewards.
+    void GreetSoon(RestaurantBuilding& building, engine::Ref<engine::Object> tapBlocker);
     void OpenNewRestaurantWindow(engine::Sprite sprite);
     bool IsGreeting() const { return bool(greeted); }
     void EndGreeting() { greeted = nullptr; }
