@@ -65,7 +65,7 @@ void Campaign::PlayTo(int levelNumber) {
 void Campaign::PlayUntil(const std::function<bool()>& isDone) {
     for (;;) {
         game.WaitForScene();
-        if (!game.faults.empty()) GiveUp(game.faults.front());
+        if (!game.faults.empty()) GiveUp("the game has faulted");
         record.levelReached = PlayerInfo::LevelIndex();
         if (scene != &engine::Scenes::Current()) {
             scene = engine::Scenes::Current();

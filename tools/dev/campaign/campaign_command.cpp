@@ -26,6 +26,7 @@ class CampaignCommand : public Command, public engine::Trackable {
         try {
             campaign.PlayTo(lastLevel);
         } catch (const std::exception& error) {
+            for (auto& fault : game.faults) fmt::print("{}\n", fault);
             fmt::print("{}\n", error.what());
             hasArrived = false;
         }
