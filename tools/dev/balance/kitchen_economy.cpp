@@ -99,7 +99,7 @@ std::vector<int> KitchenPlan::UpgradesAt(Stage stage) const {
     std::vector<int> bought(items.size());
     if (index == 0 && firstLevel + stage.level < firstLevelWithShop) return bought;
 
-    const int firstOfChunk = ChestBefore(firstLevel - 1 + stage.level) - (firstLevel - 1);
+    const int firstOfChunk = ChestBefore(ChestAfter(firstLevel - 1 + stage.level)) - (firstLevel - 1);
     int coins = 0;
     for (Stage now; now < stage;) {
         coins += levels[now.level].earnings[now.star];

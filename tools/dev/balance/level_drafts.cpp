@@ -61,7 +61,7 @@ private:
 
     /// From 0 to 1. It rises through the kitchen and from star to star, in waves that break at each chest.
     float Heat(Stage stage) const {
-        const int index = LevelIndex(stage), from = ChestBefore(index), to = ChestAfter(index);
+        const int index = LevelIndex(stage), to = ChestAfter(index), from = ChestBefore(to);
         const float wave =
             IsEvent() ? float(stage.level % 5) / 4 : float(index - from) / float(std::max(to - from - 1, 1));
         const float progress = float(stage.level) / float(std::max(kitchen.levelCount - 1, 1));
