@@ -83,7 +83,9 @@ TEST_F(AutomaticPlay, ShopsInTheRunningGameAsTheModelDoes) {
 
 TEST(KitchenEconomy, BuysTheCheapestOnSaleWithWhatTheKeyCardsTookToEarn) {
     // A chest stands after its second level.
-    dev::KitchenPlan plan{.index = 1, .firstLevel = 39, .items = {{"grill", {0, 0}, {100, 300}}, {"tub", {0, 0}, {150}}, {"fryer", {2, 0}, {10}}}};
+    dev::KitchenPlan plan{.index = 1,
+                          .firstLevel = 39,
+                          .items = {{"grill", {0, 0}, {100, 300}}, {"tub", {0, 0}, {150}}, {"fryer", {2, 0}, {10}}}};
     plan.levels.assign(4, {.earnings = {100, 200, 5000}});
     plan.levels[0].rules[0].holdsKeyCard = plan.levels[1].rules[1].holdsKeyCard = plan.levels[2].rules[2].holdsKeyCard =
         true;

@@ -132,7 +132,8 @@ void RestaurantBuilding::GreetNewWorld() {
 }
 
 void RestaurantBuilding::OnChestRewardCollected() {
-    if (requiredKeyCards == PlayerInfo::LevelIndex()) NewRestaurantWindowManager::Instance().GreetSoon(*this, greetingBlocker);
+    if (requiredKeyCards == PlayerInfo::LevelIndex())
+        NewRestaurantWindowManager::Instance().GreetSoon(*this, greetingBlocker);
 }
 
 void RestaurantBuilding::OnDownloadFinished() {

@@ -43,7 +43,8 @@ struct KitchenPlan {
     bool IsEvent() const { return index < 0; }
     const SubLevel::Rules& RulesOf(Stage stage) const { return levels.at(stage.level).rules.at(stage.star); }
     /// How many upgrades of each item a player has on reaching that stage, who has come with an empty purse and won
-    /// as little as the map allows: the levels before the last chest as far as their key cards, and one star of the others.
+    /// as little as the map allows: the levels before the last chest as far as their key cards, and one star of the
+    /// others.
     std::vector<int> UpgradesAt(Stage stage) const;
 
     std::string id;

@@ -52,9 +52,8 @@ bool IsAtRest() {
 void Campaign::PlayTo(int levelNumber) {
     if (!game.IsRunning()) StartSitting();
     if (levelNumber < lastLevel)
-        return PlayUntil([&] {
-            return game.CanTap("LevelWindow/LaunchButton") && CurrentLevelHolder::LevelIndex() >= levelNumber;
-        });
+        return PlayUntil(
+            [&] { return game.CanTap("LevelWindow/LaunchButton") && CurrentLevelHolder::LevelIndex() >= levelNumber; });
 
     PlayUntil([] { return PlayerInfo::Instance().AllKeys() >= lastLevel && IsAtRest(); });
     StartSitting();

@@ -33,8 +33,7 @@ class CampaignCommand : public Command, public engine::Trackable {
         if (!pictureFile.empty() && game.IsRunning()) game.SavePng(pictureFile);
         game.Quit();
 
-        if (!record.shortOfCoins.empty())
-            fmt::print("short of upgrades at {}\n", fmt::join(record.shortOfCoins, ", "));
+        if (!record.shortOfCoins.empty()) fmt::print("short of upgrades at {}\n", fmt::join(record.shortOfCoins, ", "));
         fmt::print(R"({{"levelReached":{},"played":{},"lost":{},"upgrades":{},"shortOfCoins":{},"energyWaits":{}}})"
                    "\n",
                    record.levelReached, record.played, record.lost, record.upgrades, record.shortOfCoins.size(),
