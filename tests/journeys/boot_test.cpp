@@ -1,7 +1,9 @@
 #include <fstream>
 
+#include "dev/driver/map_driver.hpp"
 #include "dev/sandbox/sandbox.hpp"
 #include "engine/data/content.hpp"
+#include "engine/sound/audio_source.hpp"
 #include "foundation/save/file_based_prefs.hpp"
 #include "gamedata/boot/start_scene_manager.hpp"
 #include "gamedata/economy/energy.hpp"
@@ -13,6 +15,7 @@
 #include "gamedata/remote/event_records.hpp"
 #include "gamedata/remote/kitchen_records.hpp"
 #include "gamedata/remote/remote_config_manager.hpp"
+#include "platform/content_delivery.hpp"
 #include "platform/preferences.hpp"
 #include "support/game_test.hpp"
 
@@ -33,6 +36,7 @@ protected:
         game.WaitUntil([] { return Fetch::FetchStatus() != Fetch::FetchStatusEnum::pending; });
         game.Step();
     }
+    static const auto& KitchenLevels() { return Assets::Load<KitchenLevelList>("levels/burger_grill/list").Levels(); }
     static std::string SceneFile() { return engine::Scenes::Current().Name(); }
 };
 
@@ -198,6 +202,45 @@ TEST_F(OnlineBoot, ADamagedDownloadIsRefusedAndThePlayerMayGoBackOrRetry) {
     game.Tap("DownloadFailed/Retry");
     game.WaitForScene();
     EXPECT_TRUE(game.IsActive("Downloaded"));
+}
+
+TEST_F(OnlineBoot, AKitchenIsFetchedUnderItsOwnLabelAndAFailureIsHeardAndLeftByTheBackKey) {
+    sandbox.PublishLabel("burger_grill", {{"extras.txt", "pickles"}});
+    sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["{}"]}})", sandbox.ContentHost()));
+    sandbox.SetFault(Endpoint::Content, {FaultKind::CutOff});
+    dev::BootOnMap(game, {.level = 6});
+    CurrentLevelDefiner::Instance().SetCurrentLevel(*KitchenLevels().at(0), 0, 0, false);
+    int errorSounds = 0;
+    engine::Audio::Started().Add(this, [&](engine::SoundClip sound) { errorSounds += sound->name == "ui/error"; });
+
+    for (const GameScene scene : {GameScene::Upgrade, GameScene::Kitchen}) {
+        LoadingManager::LoadScene(scene);
+        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("DownloadFailed/Retry"); }));
+        game.Back();
+        game.WaitForScene();
+        EXPECT_EQ(SceneFile(), "worlds/world_1");
+    }
+    EXPECT_EQ(errorSounds, 2);
+
+    sandbox.SetFault(Endpoint::Content, {});
+    LoadingManager::LoadScene(GameScene::Kitchen);
+    game.WaitForScene();
+    EXPECT_EQ(SceneFile(), "kitchens/burger_grill");
+    EXPECT_EQ(platform::Delivery().GetDownloadSize("burger_grill").Result(), 0) << "the map has nothing left to offer";
+}
+
+TEST_F(Boot, TheBackKeyDoesNotReachTheSceneThatIsBeingLeft) {
+    dev::BootOnMap(game, {.level = 50});
+    CurrentWorld::Instance().SetWorldType(CurrentWorld::WorldTypeEnum::Event);
+    LoadingManager::LoadScene(GameScene::World);
+    game.WaitForScene();
+    game.Wait(3);
+
+    CurrentLevelDefiner::Instance().SetCurrentLevel(*KitchenLevels().at(0), 0, 0, false);
+    LoadingManager::LoadScene(GameScene::Kitchen);
+    for (int press = 0; press < 3; ++press) game.Back();
+    game.WaitForScene();
+    EXPECT_EQ(SceneFile(), "kitchens/burger_grill");
 }
 
 TEST_F(Boot, AKitchenThatCannotBeReadIsAFailedLoadOfTheUpgradeScene) {

@@ -99,6 +99,18 @@ TEST_P(ShopLayouts, SellGemsThroughEitherChannelAndBoostersForGems) {
 
 INSTANTIATE_TEST_SUITE_P(Each, ShopLayouts, testing::Combine(testing::Values(0, 1), testing::Bool()));
 
+TEST_F(Shopper, TheBackKeyCancelsAPaymentAndLeavesTheShopUnderItOpen) {
+    UseChannel(Channel::Store);
+    Arrive();
+    game.Tap("GemCounter");
+    game.Tap("ShopPanel/gems_200/Buy");
+    ASSERT_TRUE(Opens("StoreSheet"));
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(game.IsActive("StoreSheet/Content"));
+    EXPECT_TRUE(Named<WindowController>("ShopPanel").IsOpen());
+}
+
 TEST_F(Shopper, IsNotLeftWaitingByAPurchaseThatFails) {
     Arrive();
     game.Tap("ShopButton");

@@ -1,6 +1,6 @@
 #include "belko_assets/screens/gameplay_back_button.hpp"
 
-#include "engine/ui/input.hpp"
+#include "belko_assets/screens/back_key_cover.hpp"
 
 namespace {
 const engine::Registration<GameplayBackButton> registration;
@@ -24,7 +24,7 @@ void GameplayBackButton::OnCreate() {
 }
 
 void GameplayBackButton::OnFrame() {
-    if (!engine::Input::WasBackPressed() || (tutorialProvider && tutorialProvider->BlocksBackKey())) return;
+    if (!BackKeyCover::WasPressedInScene() || (tutorialProvider && tutorialProvider->BlocksBackKey())) return;
     while (!actions.empty()) {
         const Entry top = std::move(actions.back());
         actions.pop_back();

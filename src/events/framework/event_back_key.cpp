@@ -1,6 +1,6 @@
+#include "belko_assets/screens/back_key_cover.hpp"
 #include "belko_assets/screens/gameplay_back_button.hpp"
 #include "belko_assets/screens/ui_screen.hpp"
-#include "engine/ui/input.hpp"
 
 using BelkoAssets::UiScreenSystem::UiScreen;
 
@@ -9,7 +9,7 @@ using BelkoAssets::UiScreenSystem::UiScreen;
 class EventBackKey : public engine::Component, public BackKeyBlocker {
 public:
     void OnFrame() override {
-        if (!engine::Input::WasBackPressed()) return;
+        if (!BackKeyCover::WasPressedInScene()) return;
         if (UiScreen* screen = Topmost()) {
             screen->Hide();
             screen->backInvoked.Raise();

@@ -26,7 +26,7 @@ void Manager::OnCreate() {
 
 void Manager::OnSceneLoaded() {
     const GameScene scene = LoadingManager::CurrentScene();
-    if (scene == GameScene::Kitchen || scene == GameScene::Kitchen_Event_1) isPizzaLevel = data->IsDeliveryAtStake();
+    if (IsKitchen(scene)) isPizzaLevel = data->IsDeliveryAtStake();
     if (scene == GameScene::World && !data->IsStarted() && data->IsDueToRepeat() &&
         BelkoAssets::ConditionSystem::Condition::ConditionsMet(startConditions))
         data->Start();

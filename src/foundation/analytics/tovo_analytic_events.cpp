@@ -1,5 +1,7 @@
 #include "foundation/analytics/tovo_analytic_events.hpp"
 
+#include <cmath>
+
 #include "belko_assets/storage/prefs.hpp"
 #include "foundation/analytics/firebase_manager.hpp"
 #include "foundation/analytics/service_managers.hpp"
@@ -113,6 +115,11 @@ void TovoAnalyticEvents::GameplayResult(bool isWin, bool isReviveOpen) {
     engine::Slot<GameplayResults>().letters += isReviveOpen ? 'R' : isWin ? 'W' : 'L';
 }
 
+void TovoAnalyticEvents::GameplayResult(const char* result) {
+    std::string& letters = engine::Slot<GameplayResults>().letters;
+    letters += fmt::format("{}{}", letters.empty() ? "" : ".", result);
+}
+
 void TovoAnalyticEvents::PlayCount(int amount) {
     TovoSegment::SetPlayCount(TovoSegment::PlayCount() + amount);
 }
@@ -143,6 +150,10 @@ std::string TovoAnalyticEvents::IntToAlphaNumeric(int amount, int retuntionDay) 
 
 std::string TovoAnalyticEvents::FirebaseCount_String() {
     return IntToAlphaNumeric(tovoFirebaseCount, tovoFirebaseRD);
+}
+
+float TovoAnalyticEvents::Round(float value) {
+    return std::floor(value * 100) / 100;
 }
 
 void TovoAnalyticEvents::FirebaseCount_Counter() {

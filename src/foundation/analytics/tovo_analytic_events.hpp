@@ -41,6 +41,8 @@ public:
 
     /// Adds a letter to the GR term.
     static void GameplayResult(bool isWin, bool isReviveOpen = false);
+    /// Adds a word instead, after a dot.
+    static void GameplayResult(const char* result);
     static void PlayCount(int amount = 1);
 
     /// Five letters or digits, made once for each installation.
@@ -52,6 +54,8 @@ public:
     /// The daily event code: two letters for the day, then the number of events sent on it.
     static std::string IntToAlphaNumeric(int amount, int retuntionDay);
     static std::string FirebaseCount_String();
+    /// Down to two decimals.
+    static float Round(float value);
 
 private:
     static void FirebaseCount_Counter();

@@ -67,7 +67,7 @@ void TovoSegment::SegmentControll(SegmentEnum segment, float price) {
 
 void TovoSegment::PriceProperty(float price) {
     if (price == 0) return;
-    moneySpent = std::floor((moneySpent + price) * 100) / 100;
+    moneySpent = TovoAnalyticEvents::Round(moneySpent + price);
     Segment_Optional("money", Band(moneySpent, {10, 50, 100}));
 }
 

@@ -102,12 +102,8 @@ void AudioManager::OnFirstFrame() {
     SetSoundOn(IsSoundOn());
 }
 
-void AudioSourceResetter::OnSceneLoadStarted() {
-    SetSourcesEnabled(false);
-}
-
 void AudioSourceResetter::OnCreate() {
-    engine::Scenes::Loaded().Add(this, [] { SetSourcesEnabled(true); });
+    engine::Scenes::Loaded().Add(this, [] { OnSceneLoadEnded(); });
 }
 
 void AudioSourceResetter::SetSourcesEnabled(bool enabled) {

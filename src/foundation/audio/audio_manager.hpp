@@ -35,10 +35,11 @@ public:
     void OnFirstFrame() override;
 };
 
-/// Keeps the shared sources silent from the start of a scene change until the new scene has loaded.
+/// Keeps the shared sources silent from the start of a scene change until it has succeeded or failed.
 class AudioSourceResetter : public engine::Component {
 public:
-    static void OnSceneLoadStarted();
+    static void OnSceneLoadStarted() { SetSourcesEnabled(false); }
+    static void OnSceneLoadEnded() { SetSourcesEnabled(true); }
     void OnCreate() override;
 
 private:

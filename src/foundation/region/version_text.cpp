@@ -5,15 +5,19 @@
 #include "platform/device.hpp"
 
 namespace {
-
 const engine::Registration<VersionText> registration;
-
-constexpr std::string_view storeLetter = "G";
-
-}  // namespace
+}
 
 std::string VersionText::GetText() {
-    return fmt::format("{} {}-{}", storeLetter, platform::appVersion, platform::appVersionCode);
+    return fmt::format("{} {}-{}", GetStore(), GetVersion(), GetBuild());
+}
+
+std::string VersionText::GetVersion() {
+    return std::string(platform::appVersion);
+}
+
+std::string VersionText::GetBuild() {
+    return std::to_string(platform::appVersionCode);
 }
 
 void VersionText::OnFirstFrame() {

@@ -8,6 +8,9 @@
 class VersionText : public engine::Component {
 public:
     static std::string GetText();
+    static std::string GetStore() { return "G"; }
+    static std::string GetVersion();
+    static std::string GetBuild();
 
     void OnFirstFrame() override;
 };

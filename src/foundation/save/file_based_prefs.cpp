@@ -6,6 +6,7 @@
 #include "engine/data/json.hpp"
 #include "foundation/save/save_file_model.hpp"
 #include "platform/preferences.hpp"
+#include "platform/settings.hpp"
 #include "platform/storage.hpp"
 
 namespace {
@@ -198,6 +199,13 @@ std::string FileBasedPrefs::GetSaveFileAsJson() {
 void FileBasedPrefs::OverwriteLocalSaveFile(std::string_view data) {
     WriteToSaveFile(data);
     engine::Slot<Store>().latestData.reset();
+}
+
+std::u16string FileBasedPrefs::DataScrambler(std::u16string data) {
+    const std::string& codeword = platform::Config().saveCodeword;
+    for (std::size_t i = 0; i < data.size() && !codeword.empty(); ++i)
+        data[i] ^= char16_t(codeword[i % codeword.size()]);
+    return data;
 }
 
 bool FileBasedPrefs::LoadFinished() {

@@ -48,6 +48,8 @@ public:
     static std::string GetSaveFileAsJson();
     /// Replaces what is on disk, to be loaded at the next access.
     static void OverwriteLocalSaveFile(std::string_view data);
+    /// Its own inverse, keyed by the settings' codeword. Saves are stored plain, so the store does not use it.
+    static std::u16string DataScrambler(std::u16string data);
 
     // How the load went.
     static bool LoadFinished();

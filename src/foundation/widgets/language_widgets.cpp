@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/ui/image.hpp"
+#include "foundation/region/language_info.hpp"
 
 using engine::Localization;
 
@@ -36,7 +37,7 @@ void RTLScaleReverser::Apply() {
 }
 
 void ArabicRestaurantName::Apply() {
-    if (auto* image = Owner().Get<engine::Image>()) image->SetEnabled(IsCurrentLanguage("Arabic"));
+    if (auto* image = Owner().Get<engine::Image>()) image->SetEnabled(LanguageInfo::IsArabicLanguage());
 }
 
 void LocalizedTextManager::Describe(engine::Schema& schema) {
@@ -58,8 +59,8 @@ void ActiveByLanguage::OnCreate() {
 }
 
 void ActiveByLanguage::Apply() {
-    objectToActivate->SetActive(
-        IsCurrentLanguage(language == Languages::Native ? "Persian" : engine::EnumName(language)));
+    objectToActivate->SetActive(IsCurrentLanguage(language == Languages::Native ? LanguageInfo::nativeLanguageName
+                                                                                : engine::EnumName(language)));
 }
 
 void LocalizationActionRunner::LanguageAction::Describe(engine::Schema& schema) {

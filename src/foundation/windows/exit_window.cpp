@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "belko_assets/events/game_event.hpp"
+#include "belko_assets/screens/back_key_cover.hpp"
 #include "engine/core/application.hpp"
-#include "engine/ui/input.hpp"
 
 namespace {
 const engine::Registration<BackButton, ExitWindowController, ExitGameButton> registration;
@@ -16,7 +16,7 @@ void BackButton::Describe(engine::Schema& schema) {
 }
 
 void BackButton::OnFrame() {
-    if (!engine::Input::WasBackPressed()) return;
+    if (!BackKeyCover::WasPressedInScene()) return;
     if (std::ranges::none_of(blockers, [](const auto& blocker) { return blocker->BlocksBackKey(); }))
         onBackButtonClicked->Raise();
 }

@@ -40,10 +40,7 @@ void GameFinishedAnalytic::Describe(engine::Schema& schema) {
 void GameFinishedAnalytic::OnFirstFrame() {
     const int levelIndex = PlayerInfo::LevelIndex();
     if (levelIndex + 1 == totalLevelCount && sendGameFinishedAnalytic) {
-        const auto count = [](CurrencyType type) { return CurrencyProvider::Instance().GetCurrency(type).Count(); };
-        TovoAnalyticEvents::Firebase_ExtraInfo(
-            "GameFinished",
-            fmt::format("_L.{}_RAG.{}_RAC.{}", levelIndex + 1, count(CurrencyType::Gem), count(CurrencyType::Coin)));
+        TovoAnalyticEvents::Firebase_ExtraInfo("GameFinished", CurrencyProvider::Instance().ResourceInfo_Currency());
         sendGameFinishedAnalytic = false;
     }
     // Armed again for the day when an update brings more levels.

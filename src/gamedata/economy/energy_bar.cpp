@@ -58,8 +58,7 @@ void EnergyBar::Animate(std::string_view state) {
 }
 
 bool EnergyBar::HasJustLostEnergy() const {
-    const GameScene from = LoadingManager::PreviousScene();
-    return (from == GameScene::Kitchen || from == GameScene::Kitchen_Event_1) &&
+    return IsKitchen(LoadingManager::PreviousScene()) &&
            LevelResultManager::LastResult() == LevelResultManager::ResultState::Lose && !energy->IsUnlimited() &&
            !energy->IsMax();
 }

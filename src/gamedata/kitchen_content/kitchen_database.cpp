@@ -96,6 +96,21 @@ const KitchenDatabase::Ingredients& KitchenDatabase::GetListOfIngredients(std::s
     return dish ? dish->ingredients : none;
 }
 
+int KitchenDatabase::GetIndexFromId(std::string_view dishId) const {
+    const DishData* dish = FindDish(dishId);
+    return dish ? int(dish - dishDatas.data()) : -1;
+}
+
+std::vector<std::string> KitchenDatabase::GetAllIds() const {
+    std::vector<std::string> ids;
+    std::ranges::transform(dishDatas, std::back_inserter(ids), &DishData::ID);
+    return ids;
+}
+
+const std::string& KitchenDatabase::GetRandomDish() const {
+    return GetIdFromIndex(engine::Random::Range(0, int(dishDatas.size())));
+}
+
 void KitchenDatabase::Check(std::vector<std::string>& problems) {
     CheckDishes(problems);
     CheckOrders(problems);

@@ -43,6 +43,10 @@ public:
     int GetPrice(std::string_view dishId) const;
     engine::Template<engine::Object> GetDishTemplate(std::string_view dishId) const;
     const Ingredients& GetListOfIngredients(std::string_view dishId) const;
+    /// -1 for an unknown id.
+    int GetIndexFromId(std::string_view dishId) const;
+    std::vector<std::string> GetAllIds() const;
+    const std::string& GetRandomDish() const;
 
     KitchenLevelList& LevelList() const { return *levelList; }
     const std::vector<engine::Ref<Level>>& Levels() const { return levelList->Levels(); }

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
+#include "foundation/audio/audio_manager.hpp"
 #include "gamedata/kitchen_content/kitchen_database.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
@@ -61,30 +62,35 @@ engine::Routine LoadingCanvas::Load(engine::SceneReference scene) {
     StartRoutine(RunBar());
     co_await engine::RealSeconds(0.5f);
 
-    // The upgrade scene is always there; what it may lack is the kitchen that it shows.
-    engine::AssetReference<KitchenDatabase> database;
-    if (LoadingManager::CurrentScene() == GameScene::Upgrade && upgradingKitchenHolder->KitchenInfo())
-        database = upgradingKitchenHolder->KitchenInfo()->KitchenDatabaseReference();
-
+    // A kitchen comes under one label, whether the map, a level or the upgrade scene is the first to ask for it.
+    const KitchenInfo* kitchen = KitchenAhead();
     engine::Log::Info("LoadingCanvas: trying to get download size");
-    co_await download.Run(database ? database.address : scene.name);
+    co_await download.Run(kitchen ? kitchen->DownloadLabel() : scene.name);
     LogDownload();
 
     engine::PreparedScene prepared;
     const auto build = [&] {
-        if (database) database.Load();
+        if (kitchen) kitchen->KitchenDatabaseReference().Load();
         prepared = engine::Scenes::Prepare(scene.name);
     };
-    if (download.result != ContentDownload::Result::succeeded || !engine::Guarded(this, build))
+    if (download.result != ContentDownload::Result::succeeded || !engine::Guarded(this, build)) {
+        AudioSourceResetter::OnSceneLoadEnded();
         co_return downloadFailedEvent->Raise();
+    }
     isSceneBuilt = true;
 
     co_await engine::Until([this] { return progressBarIsFinished; });
     hasLoadedOnce = true;
     isLoading = false;
-    // The scene behind this screen still hears the back key, and may have paused the clock.
+    // The scene behind this screen still runs, and may have paused the clock on a loss of focus.
     engine::Time::SetScale(1);
     engine::Scenes::Activate(std::move(prepared));
+}
+
+const KitchenInfo* LoadingCanvas::KitchenAhead() const {
+    const GameScene scene = LoadingManager::CurrentScene();
+    if (IsKitchen(scene)) return &CurrentLevelHolder::Instance().CurrentSubLevel()->MyKitchenInfo();
+    return scene == GameScene::Upgrade ? upgradingKitchenHolder->KitchenInfo().Get() : nullptr;
 }
 
 void LoadingCanvas::LogDownload() const {

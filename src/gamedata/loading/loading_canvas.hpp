@@ -9,6 +9,7 @@ class Image;
 class Text;
 }  // namespace engine
 class GameEvent;
+class KitchenInfo;
 class UpgradingKitchenHolder;
 
 /// The loading screen: it downloads what a scene lacks, builds the scene, and switches to it when the bar is full.
@@ -30,6 +31,8 @@ public:
 
 private:
     engine::Routine Load(engine::SceneReference scene);
+    /// The kitchen that the coming scene shows; null for a map.
+    const KitchenInfo* KitchenAhead() const;
     void LogDownload() const;
     engine::Routine RunBar();
     void ShowProgress(float fill);

@@ -17,10 +17,6 @@ struct Whereabouts {
     GameScene current = GameScene::Start, previous = GameScene::Start;
 };
 
-bool IsKitchen(GameScene scene) {
-    return scene == GameScene::Kitchen || scene == GameScene::Kitchen_Event_1;
-}
-
 }  // namespace
 
 void LoadingManager::Init() {

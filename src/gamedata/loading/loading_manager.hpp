@@ -8,6 +8,10 @@ class LoadingCanvas;
 
 enum class GameScene { Start, Kitchen, World, Upgrade, World_Event_1, Kitchen_Event_1 };
 
+constexpr bool IsKitchen(GameScene scene) {
+    return scene == GameScene::Kitchen || scene == GameScene::Kitchen_Event_1;
+}
+
 /// The only way in which the game changes scene.
 class LoadingManager : public RunLong<LoadingManager> {
 public:

@@ -8,10 +8,6 @@ namespace {
 
 const engine::Registration<PreviousSceneLoader> registration;
 
-bool IsKitchen(GameScene scene) {
-    return scene == GameScene::Kitchen || scene == GameScene::Kitchen_Event_1;
-}
-
 void ReturnToPreviousWorld() {
     CurrentWorld& world = CurrentWorld::Instance();
     const int previous = world.PreviousWorldNumber();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/unicode.hpp"
 #include "gamedata/remote/notification_record.hpp"
 #include "platform/notifications.hpp"
 
@@ -70,4 +71,10 @@ void LocalNotificationManager::ScheduleLocalNotification_Date(std::string title,
                                                               DateTime date) const {
     if (title.empty() && body.empty()) return engine::Log::Error("A notification names no text that this version has");
     platform::Notifications().Schedule({std::move(title), std::move(body), date, "icon_0", "icon_1"}, ChannelId());
+}
+
+std::string LocalNotificationManager::ReverseString(std::string_view input) {
+    std::string reversed;
+    for (const std::string_view grapheme : engine::Graphemes(input)) reversed.insert(0, grapheme);
+    return reversed;
 }

@@ -20,6 +20,8 @@ public:
 
     void SetNotification_ScheduleRetuntion() const;
     void ScheduleLocalNotification_Date(std::string title, std::string body, engine::DateTime date) const;
+    /// By graphemes, for a system that cannot order right-to-left text itself. Those that we run on can.
+    static std::string ReverseString(std::string_view input);
 
 private:
     std::string ChannelId() const { return channelName + "_channel"; }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "belko_assets/screens/gameplay_back_button.hpp"
+#include "engine/engine.hpp"
 #include "platform/prompt.hpp"
 
 /// A screen that a phone's system or an ad kit would draw. It stays for the run, over every scene, and shows its
-/// content from the moment it is asked until the player answers. The back key declines.
+/// content from the moment it is asked until the player answers.
 template <class Request>
 class PromptScreen : public engine::Component {
 public:
@@ -25,11 +25,6 @@ private:
     void Open(const Request& request) {
         content->SetActive(true);
         Present(request);
-        GameplayBackButton::TryQueueAction(this, [this] {
-            const bool isOpen = content->IsActiveSelf();
-            Decline();
-            return isOpen;
-        });
     }
     void Close(bool isAccepted) {
         StopAllRoutines();
