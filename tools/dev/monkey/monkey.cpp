@@ -10,6 +10,8 @@ namespace dev {
 namespace {
 
 constexpr std::size_t actionsRemembered = 25;
+/// After this many actions away from play, it begins to favour the buttons that lead out.
+constexpr int patience = 80;
 /// Random taps get out of any window, and through any scene, long before these.
 constexpr int longestCaptivity = 700, longestStay = 5000;
 
@@ -21,6 +23,10 @@ bool IsCooking() {
 bool IsFree(const std::vector<TapTarget>& taps) {
     return IsCooking() ||
            std::ranges::any_of(taps, [](auto& tap) { return tap.object->template GetInParents<LevelButton>(); });
+}
+
+bool LeadsOut(const TapTarget& tap) {
+    return tap.path.ends_with("/Close") || tap.path.ends_with("/ContinueButton");
 }
 
 }  // namespace
@@ -87,6 +93,9 @@ void Monkey::TapSomething(int times) {
     }
     if (taps.empty()) return;
     if (IsFree(taps)) lastFreeAction = actionsDone;
+    // Windows within windows can hold a purely random walk for thousands of taps.
+    if (actionsDone - lastFreeAction > patience && chance.Range(0, 2) == 0 && std::ranges::any_of(taps, LeadsOut))
+        std::erase_if(taps, std::not_fn(LeadsOut));
     const TapTarget& target = taps[chance.Range(0, int(taps.size()))];
     Note(fmt::format("tap {}{}", target.path, times > 1 ? " twice" : ""));
     for (int tap = 0; tap < times; ++tap) game.TapAt(target.pixel);
