@@ -2,6 +2,8 @@
 #include "dev/driver/map_driver.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
+#include "foundation/save/saved.hpp"
+#include "foundation/tutorials/tutorial_provider.hpp"
 #include "gamedata/economy/booster.hpp"
 #include "gamedata/economy/energy.hpp"
 #include "gamedata/loading/loading_manager.hpp"
@@ -137,6 +139,27 @@ TEST_F(KitchenLessons, TheFirstBurnStopsTheClockUntilItIsThrownAway) {
         EXPECT_EQ(engine::Time::Scale(), 1);
         Await("PauseButton");
     }
+}
+
+TEST_F(KitchenLessons, TheBurnLessonGivesWayToALevelThatStopsInTheSameFrame) {
+    BootAt(2);
+    SavedBool("tutorial_isFinished_broken-limit") = true;
+    Play("time=90 coins=50 patience=60 noUpsetCustomer | 0");
+    BakePlace::GlobalBurnedEvent().Add(this, [] { Customer::CustomerLeaving().Raise(false, false); });
+    game.Tap("PattyTub");
+    AwaitGrill(BakePlace::State::burned);
+    game.Wait(2);
+    EXPECT_TRUE(game.CanTap("Fail/GiveUp"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+}
+
+TEST_F(KitchenLessons, NoNudgeComesAfterTheLevelHasEnded) {
+    BootAt(2);
+    Play("time=90 coins=50 | 0");
+    game.Tap("PattyTub");
+    AwaitGrill(BakePlace::State::baked);
+    LevelManager::Current().LevelLost(false);
+    EXPECT_FALSE(game.WaitUntil([] { return Named<TutorialProvider>("TutorialOverlay").IsOccupied(); }, 8));
 }
 
 TEST_F(KitchenLessons, OnlyTheFirstBrokenRuleIsExplainedBeforeTheFailPopup) {

@@ -160,6 +160,26 @@ TEST_F(InTheKitchen, BoostersChosenInThePauseWorkAtOnce) {
     EXPECT_FALSE(game.IsActive("EasyComboOn"));
 }
 
+TEST_F(InTheKitchen, ExtraCustomersCanTurnAFailureIntoAWin) {
+    Booster& extraCustomers = Stock("add_customers", 1);
+    Play("customers=4 dishes=3 gap=9-9 patience=8 | 0");
+    game.Tap("Fail/UseBooster", 90);
+    for (int customer = 0; customer < 3; ++customer) ServeBurger();
+    EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("Win/Continue"); }, 30));
+    EXPECT_EQ(extraCustomers.Count(), 0);
+}
+
+TEST_F(InTheKitchen, EasyCombosLeaveTimeToDawdle) {
+    static_cast<ToggleableBooster&>(Stock("easy_combo", 1)).Enable();
+    Play("time=200 coins=500 gap=3-3 patience=infinite | 0");
+    EXPECT_TRUE(game.IsActive("EasyComboOn"));
+    ServeBurger();
+    game.Wait(1);
+    EXPECT_EQ(Score().ComboCount(), 1) << "three seconds on, where two would end it";
+    game.Wait(1.2f);
+    EXPECT_EQ(Score().ComboCount(), 0);
+}
+
 TEST_F(InTheKitchen, TheBackKeyPausesAndResumes) {
     Play("time=90 coins=50 gap=4-4 patience=30 | 0");
     game.Wait(1.1f);  // the first second cannot be paused

@@ -114,8 +114,9 @@ TEST_F(Shopper, TheBackKeyCancelsAPaymentAndLeavesTheShopUnderItOpen) {
 TEST_F(Shopper, IsNotLeftWaitingByAPurchaseThatFails) {
     Arrive();
     game.Tap("ShopButton");
-    for (const bool pays : {false, true}) {
-        sandbox.SetFault(dev::Endpoint::Settle, {dev::Fault::Kind::Refuse});
+    using enum dev::Fault::Kind;
+    for (const auto& [pays, fault] : {std::pair(false, None), {true, Refuse}, {true, Garbage}}) {
+        sandbox.SetFault(dev::Endpoint::Settle, {fault});
         game.Tap("bundle_feast/Buy");
         pays ? Pay() : CancelPayment();
         EXPECT_TRUE(game.WaitUntil([&] { return !game.IsActive("PurchaseWait/Content"); }, 60));

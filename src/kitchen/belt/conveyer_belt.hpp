@@ -26,6 +26,9 @@ public:
 
     bool IsRunning() const { return isRunning; }
     void SetRunning(bool running) { isRunning = running; }
+    float SpawnIntervalPerItem() const { return spawnIntervalPerItem; }
+    /// The speed stays that of the first frame, so the items come closer together or further apart.
+    void SetSpawnIntervalPerItem(float seconds) { spawnIntervalPerItem = seconds; }
     const std::vector<engine::Template<ConveyerBeltItem>>& ItemKinds() const { return itemDatas; }
     /// The oldest first.
     const std::vector<Rider<ConveyerBeltItem>>& Items() const { return items; }

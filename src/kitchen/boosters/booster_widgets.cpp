@@ -116,11 +116,15 @@ void BoosterDisplay::Describe(engine::Schema& schema) {
 }
 
 void BoosterDisplay::OnFirstFrame() {
-    myBooster->BoosterToggledEvent.Add(this, &BoosterDisplay::CheckState);
+    myBooster->BoosterToggledEvent.Add(this, &BoosterDisplay::OnToggled);
+    CheckState();
+}
+
+void BoosterDisplay::CheckState() {
     Owner().SetActive(myBooster->IsEnabled());
 }
 
-void BoosterDisplay::CheckState(bool isOn) {
+void BoosterDisplay::OnToggled(bool isOn) {
     Owner().SetActive(isOn);
     if (isOn) onSwitchedOn.Invoke();
 }

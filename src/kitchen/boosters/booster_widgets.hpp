@@ -71,7 +71,8 @@ public:
     void OnFirstFrame() override;
 
 private:
-    void CheckState(bool isOn);
+    void CheckState();
+    void OnToggled(bool isOn);
 
     engine::Asset<ToggleableBooster> myBooster;
     /// Not run for a booster that was on before the level began.

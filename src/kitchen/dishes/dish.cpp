@@ -1,6 +1,7 @@
 #include "kitchen/dishes/dish.hpp"
 
 #include "engine/animation/animation.hpp"
+#include "engine/ui/image.hpp"
 #include "gamedata/upgrades/ingredient_parameters.hpp"
 
 void Dish::Describe(engine::Schema& schema) {
@@ -24,6 +25,11 @@ bool Dish::ContainsIngredient(const IngredientParameters& ingredient) const {
 
 std::string Dish::GetID() {
     return DishId(ingredients);
+}
+
+engine::Sprite Dish::GetSprite() const {
+    const auto* image = Owner().Get<engine::Image>();
+    return image ? image->GetSprite() : engine::Sprite();
 }
 
 void Dish::SetContainerVisibility(bool visible) {

@@ -30,6 +30,11 @@ public:
     /// What orders know it by: the ingredients' names, sorted and joined. Leaves the ingredients sorted.
     std::string GetID();
 
+    /// The picture of its own object, beneath the layers.
+    engine::Sprite GetSprite() const;
+    /// Destroys it, so that it does not return to its pool.
+    void GoToTrash() { Owner().Destroy(); }
+
     void SetContainerVisibility(bool visible);
     /// Stands it on a station, which brings a plate of its own.
     void PutOn(engine::Object& holder);

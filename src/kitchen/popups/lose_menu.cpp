@@ -3,7 +3,7 @@
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "kitchen/level/level_manager.hpp"
-#include "kitchen/popups/rule_looks.hpp"
+#include "kitchen/level/rule_looks.hpp"
 #include "kitchen/score/score_manager.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "kitchen/flights/flying_object.hpp"
 #include "kitchen/level/level_manager.hpp"
-#include "kitchen/popups/rule_looks.hpp"
+#include "kitchen/level/rule_looks.hpp"
 
 namespace {
 const engine::Registration<TargetDisplayer> registration;

@@ -6,8 +6,8 @@
 #include "engine/ui/image.hpp"
 #include "foundation/audio/audio_event.hpp"
 #include "kitchen/customers/customer_position.hpp"
-#include "kitchen/flights/flying_score.hpp"
 #include "kitchen/level/level_manager.hpp"
+#include "kitchen/level/rule_looks.hpp"
 #include "kitchen/score/effects.hpp"
 #include "kitchen/score/score_manager.hpp"
 
@@ -31,14 +31,7 @@ void ScoreDisplay::Describe(engine::Schema& schema) {
     schema.Required("limitImage", limitImage);
     schema.Required("secondaryLimitImage", secondaryLimitImage);
     schema.Required("comboEffectTemplate", comboEffectTemplate);
-    schema.Required("coinSprite", coinSprite);
-    schema.Required("dishSprite", dishSprite);
-    schema.Required("likeSprite", likeSprite);
-    schema.Required("timeLimitSprite", timeLimitSprite);
-    schema.Required("customerLimitSprite", customerLimitSprite);
-    schema.Required("noBurnSprite", noBurnSprite);
-    schema.Required("noTrashSprite", noTrashSprite);
-    schema.Required("noUpsetCustomerSprite", noUpsetCustomerSprite);
+    schema.Required("looks", looks);
     schema.Field("comboAudioClips", comboAudioClips);
     schema.Field("timeToUpdateScore", timeToUpdateScore);
     schema.Required("scoreIconAnimation", scoreIconAnimation);
@@ -61,18 +54,12 @@ void ScoreDisplay::OnFirstFrame() {
 }
 
 void ScoreDisplay::ChooseIcons() {
-    using Limit = SubLevel::SecondaryLimitType;
     const SubLevel& subLevel = LevelManager::Current().CurrentSubLevel();
-    goalTypeImage->SetSprite(ByGoal(subLevel.MyGoalType(), coinSprite, likeSprite, dishSprite));
-    limitImage->SetSprite(subLevel.HasCustomerLimit() ? customerLimitSprite : timeLimitSprite);
-
-    secondaryLimitImage->Owner().SetActive(subLevel.MySecondaryLimitType() != Limit::none);
-    switch (subLevel.MySecondaryLimitType()) {
-        case Limit::none: return;
-        case Limit::noBurn: return secondaryLimitImage->SetSprite(noBurnSprite);
-        case Limit::noTrash: return secondaryLimitImage->SetSprite(noTrashSprite);
-        case Limit::noUpsetCustomer: return secondaryLimitImage->SetSprite(noUpsetCustomerSprite);
-    }
+    goalTypeImage->SetSprite(looks->GoalOf(subLevel).sprite);
+    limitImage->SetSprite(looks->LimitOf(subLevel).sprite);
+    const auto* secondaryLimit = looks->SecondaryLimitOf(subLevel);
+    secondaryLimitImage->Owner().SetActive(secondaryLimit != nullptr);
+    if (secondaryLimit) secondaryLimitImage->SetSprite(secondaryLimit->sprite);
 }
 
 void ScoreDisplay::OnShowLevelGoal() {
@@ -81,8 +68,7 @@ void ScoreDisplay::OnShowLevelGoal() {
 }
 
 void ScoreDisplay::OnShowSecondaryLimitEvent() {
-    const auto limit = LevelManager::Current().CurrentSubLevel().MySecondaryLimitType();
-    secondaryLimitImage->SetEnabled(limit != SubLevel::SecondaryLimitType::none);
+    secondaryLimitImage->SetEnabled(looks->SecondaryLimitOf(LevelManager::Current().CurrentSubLevel()) != nullptr);
 }
 
 void ScoreDisplay::OnLateFrame() {

@@ -7,6 +7,7 @@
 class ComboEffect;
 class CustomerPosition;
 class GameEvent;
+class RuleLooks;
 class ScoreManager;
 class SimpleAudioEvent;
 
@@ -46,8 +47,7 @@ private:
     engine::Ref<engine::Object> goalReachedMark;
     engine::Ref<engine::Image> goalTypeImage, limitImage, secondaryLimitImage;
     engine::Template<ComboEffect> comboEffectTemplate;
-    engine::Sprite coinSprite, dishSprite, likeSprite, timeLimitSprite, customerLimitSprite;
-    engine::Sprite noBurnSprite, noTrashSprite, noUpsetCustomerSprite;
+    engine::Asset<RuleLooks> looks;
     /// From the first paid step on.
     std::vector<engine::Asset<SimpleAudioEvent>> comboAudioClips;
     float timeToUpdateScore = 0.5f;

@@ -2,7 +2,10 @@
 
 #include "kitchen/stations/place_manager.hpp"
 
-class ServePlaceManager : public PlaceManager<ServePlaceManagerParameters> {};
+class ServePlaceManager : public PlaceManager<ServePlaceManagerParameters> {
+public:
+    bool IsTemplateMode() const { return MyParams().TemplateMode(); }
+};
 
 /// A plate: whatever lands on it is ready to serve.
 class ServePlace : public Place<ServePlaceManager> {

@@ -54,15 +54,24 @@ void BurnTutorial::Describe(engine::Schema& schema) {
 void BurnTutorial::OnCreate() {
     BakePlace::GlobalBurnedEvent().Add(this, &BurnTutorial::OnBurned);
     BasePlace::GlobalTrashedEvent().Add(this, [this] { trashedEvent->Raise(); });
+    LevelManager::Current().LevelStateChangedEvent.Add(this, &BurnTutorial::EndEarly);
 }
 
 void BurnTutorial::OnBurned(engine::Object& place) {
     // Under these two limits the burn, or the cure that this teaches, fails the level.
-    const auto limit = LevelManager::Current().CurrentSubLevel().MySecondaryLimitType();
+    const LevelManager& level = LevelManager::Current();
+    const auto limit = level.CurrentSubLevel().MySecondaryLimitType();
     if (limit == SecondaryLimitType::noBurn || limit == SecondaryLimitType::noTrash) return;
-    if ((runOnce && HasRun()) || tutorialProvider->IsOccupied()) return;
+    if (!level.IsPlaying() || (runOnce && HasRun()) || tutorialProvider->IsOccupied()) return;
 
     tutorialActions.at(1).visibleAreas = {{.target = place, .showCircle = true, .showHand = true}};
+    RunNext();
+}
+
+void BurnTutorial::EndEarly() {
+    const int lastStep = int(tutorialActions.size()) - 1;
+    if (currentIndex < 0 || currentIndex >= lastStep || LevelManager::Current().IsPlaying()) return;
+    currentIndex = lastStep - 1;
     RunNext();
 }
 
@@ -90,7 +99,7 @@ void DummyTutorial::OnStartTimer() {
 
 engine::Routine DummyTutorial::RunLater() {
     co_await engine::Seconds(waitTime);
-    while (tutorialProvider->IsOccupied()) co_await engine::Seconds(1);
+    while (tutorialProvider->IsOccupied() || !LevelManager::Current().IsPlaying()) co_await engine::Seconds(1);
     RunNext();
 }
 

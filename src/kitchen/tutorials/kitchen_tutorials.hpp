@@ -35,6 +35,9 @@ public:
     void SetForcePause(bool pause) { engine::Time::SetScale(pause ? 0 : 1); }
 
 private:
+    /// The level can stop in the very frame of the burn, and the grill then refuses the taps that the lesson waits for.
+    void EndEarly();
+
     /// Raised whenever food is thrown away, for the step that asks for that.
     engine::Asset<GameEvent> trashedEvent;
 };

@@ -23,7 +23,9 @@ public:
     /// "Gem", "Coin" or "Energy".
     std::string TypeName() const;
     int RewardCount() const { return rewardCount; }
+    void SetRewardCount(int count) { rewardCount = count; }
     int WatchLimit() const { return watchLimit; }
+    void SetWatchLimit(int limit) { watchLimit = limit; }
     /// Today's.
     int WatchCount() const { return StoredWatchCount(); }
     void ResetWatchCount() { StoredWatchCount() = 0; }

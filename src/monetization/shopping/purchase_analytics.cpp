@@ -47,7 +47,7 @@ void TrackFirebaseEvents(const Product& product) {
     };
     send("purchase", value);
     TovoSegment::SegmentControll(SegmentEnum::shopping, float(value));
-    send(isGlobal ? "purchase_global" : "purchase_myc", price.ToDouble());
+    send(fmt::format("purchase{}", AnalyticsHelper::GetSuffix(isGlobal)), price.ToDouble());
 }
 
 }  // namespace

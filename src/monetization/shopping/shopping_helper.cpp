@@ -34,7 +34,7 @@ ShoppingHelper& ShoppingHelper::Instance() {
 void ShoppingHelper::Describe(engine::Schema& schema) {
     schema.Required("energy", energy);
     schema.Required("currencies", currencies);
-    schema.Field("specialOfferInfo", specialOfferInfo);
+    schema.Required("specialOfferInfo", specialOfferInfo);
     schema.Required("onSomethingPurchased", onSomethingPurchased);
     schema.Required("noticeTextManager", noticeTextManager);
     schema.Required("purchasedNoticeText", purchasedNoticeText);
@@ -75,7 +75,7 @@ void ShoppingHelper::OnPurchaseSucceeded(const std::string& productId) {
 void ShoppingHelper::OnPurchased(const Product& product) {
     ReportStocks("ecommerce_before");
     RecieveItems(product);
-    if (specialOfferInfo && IsSpecialOffer(product.Type())) specialOfferInfo->OnPurchased(product);
+    if (IsSpecialOffer(product.Type())) specialOfferInfo->OnPurchased(product);
     ReportPurchase(product);
     onSomethingPurchased->Raise();
     if (purchasedSound) purchasedSound->Play();
@@ -107,7 +107,7 @@ bool ShoppingHelper::Grant(const Item& item) {
         return true;
     }
     if (item.type == CurrencyType::Character) {
-        if (specialOfferInfo) specialOfferInfo->Character_Purchased(item);
+        specialOfferInfo->Character_Purchased(item);
         return true;
     }
     const auto currency = std::ranges::find(currencies, item.type, [](const auto& each) { return each->Type(); });

@@ -7,6 +7,7 @@
 #include "monetization/shopping/receipt_book.hpp"
 #include "monetization/shopping/shopping_manager.hpp"
 #include "platform/links.hpp"
+#include "platform/settings.hpp"
 
 namespace Monetization {
 namespace {
@@ -47,6 +48,7 @@ void ZarinPalEngine::Purchase(const std::string& storeId) {
 }
 
 void ZarinPalEngine::VerifyPurchases() {
+    if (platform::Config().paymentHost.empty()) return;
     isCheckWanted = true;
     if (!checks.IsRunning()) checks = Manager().StartRoutine(RunChecks());
 }

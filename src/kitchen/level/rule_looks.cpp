@@ -1,4 +1,4 @@
-#include "kitchen/popups/rule_looks.hpp"
+#include "kitchen/level/rule_looks.hpp"
 
 namespace {
 const engine::Registration<RuleLooks> registration;
