@@ -8,9 +8,11 @@
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/loading/previous_scene_loader.hpp"
 #include "gamedata/progress/current_level.hpp"
+#include "gamedata/progress/level_result_manager.hpp"
 #include "gamedata/progress/player_info.hpp"
 #include "kitchen/level/consecutive_loss_count.hpp"
 #include "meta/level_window/level_window.hpp"
+#include "meta/map/level_finder.hpp"
 #include "meta/map/scroll_manager.hpp"
 #include "meta/worlds/world_button.hpp"
 #include "support/online_game_test.hpp"
@@ -176,6 +178,45 @@ TEST_F(WorldMap, WithNoJobNothingIsChosenInItsPlace) {
     EXPECT_EQ(OfferedLevel(), "");
 }
 
+TEST_F(WorldMap, SearchesChooseOnlyOpenLevelsThatLackAStar) {
+    BootOnMap(game, {.level = 16, .isAtChest = true});
+    LevelFinder& finder = Named<LevelFinder>("Map");
+    finder.FindExtraJobLevel();
+    EXPECT_EQ(OfferedLevel(), "") << "there is no job, and level 1 has its three stars";
+    finder.FindFirstLevelOfKitchen(0);
+    EXPECT_EQ(OfferedLevel(), "") << "level 16 is behind the chest";
+    finder.FindPizzaDeliveryLevel();
+    EXPECT_EQ(OfferedLevel(), "");
+
+    game.Tap("ChestButton");
+    game.Tap("ChestReward/Claim");
+    game.Tap("NewRestaurantWindow/Continue");
+    Close("LevelWindow");
+    finder.FindFirstLevelOfKitchen(0);
+    EXPECT_EQ(OfferedLevel(), "Level 16-1");
+    Close("LevelWindow");
+    finder.FindPizzaDeliveryLevel();
+    EXPECT_EQ(OfferedLevel(), "Level 16-1");
+}
+
+TEST_F(WorldMap, UpgradesAreHintedAtEarlyOnAndLaterOnlyAfterALoss) {
+    struct {
+        int level;
+        bool hasLost, isFullyUpgraded, hints;
+    } cases[] = {{5, true, false, false},   {6, false, false, true}, {15, false, false, true},
+                 {16, false, false, false}, {16, true, false, true}, {16, true, true, false}};
+    for (const auto [level, hasLost, isFullyUpgraded, hints] : cases) {
+        platform::TemporaryFolder folder;
+        game.options.dataFolder = folder.Path();
+        BootOnMap(game, {.level = level});
+        if (hasLost) LevelResultManager::SetLastResult(LevelResultManager::ResultState::Lose);
+        KitchenUpgradeInfo::SetFullyUpgraded(1, isFullyUpgraded);
+        game.Tap(fmt::format("Level{}", level));
+        EXPECT_EQ(game.IsActive("UpgradeHint"), hints) << "level " << level << ", lost " << hasLost;
+        game.Quit();
+    }
+}
+
 TEST_F(WorldMap, TheLevelThatTheWindowShowsIsTheOneThatStarts) {
     BootOnMap(game, {.level = 5, .stars = 1});
     game.Tap("Level5");
@@ -272,6 +313,8 @@ TEST_F(WorldMap, TheGateOpensWithTheLastKeyCardAndTheNewWorldIsOpenedOnce) {
     game.WaitForScene();
     EXPECT_EQ(Scene(), "worlds/world_1");
     EXPECT_FALSE(game.IsActive("ChestButton"));
+    Named<WorldButton>("PreviousWorld").GoPreviousWorld();
+    EXPECT_FALSE(LoadingManager::IsLoading()) << "there is no world before the first";
     game.Tap("WorldsButton");
     EXPECT_EQ(TextOf("World1/KeyCards/Label"), "120/120");
     game.Tap("World3/Locked");
@@ -351,6 +394,13 @@ TEST_F(OnlineWorldMap, OnlyFiveStarsLeadToTheStoreAndThePromptNeverReturns) {
     EXPECT_THAT(openedUrls, testing::ElementsAre("https://store.example/details?id=com.kitchora.game&hl=en_US"));
 }
 
+TEST_F(OnlineWorldMap, TheLevelWindowShowsARemoteGoal) {
+    sandbox.SetRemoteValue("burger_grill_goals", R"({"levels": [{"levelNumber": 4, "subLevel0Goal": 321}]})");
+    BootOnMap(game, {.level = 4});
+    game.Tap("Level4");
+    EXPECT_EQ(TextOf("LevelWindow/Goal/Count"), "321");
+}
+
 TEST_F(OnlineWorldMap, ARestaurantThatIsNotOnTheDeviceIsFetchedByATap) {
     game.Open();
     const std::string label = engine::Assets::Load<LevelList>("worlds/world_1").Kitchens().at(1)->DownloadLabel();
@@ -361,6 +411,12 @@ TEST_F(OnlineWorldMap, ARestaurantThatIsNotOnTheDeviceIsFetchedByATap) {
     EXPECT_TRUE(game.WaitUntil([&] { return game.IsActive("BreakfastCafe/Download"); }));
     EXPECT_FALSE(game.IsActive("BreakfastCafe/Upgrade"));
 
+    sandbox.SetFault(dev::Endpoint::Content, {dev::Fault::Kind::ServerError});
+    game.Tap("BreakfastCafe");
+    EXPECT_TRUE(game.IsActive("BreakfastCafe/Progress"));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("BreakfastCafe/Download"); })) << "to try again";
+
+    sandbox.SetFault(dev::Endpoint::Content, {});
     game.Tap("BreakfastCafe");
     EXPECT_TRUE(game.WaitUntil([&] { return game.IsActive("BreakfastCafe/Upgrade"); }));
     EXPECT_EQ(LoadingManager::CurrentScene(), GameScene::World);

@@ -64,6 +64,17 @@ TEST_F(MapTutorials, LeadANewPlayerThroughTheFirstFourteenLevels) {
     EXPECT_TRUE(DailyBonusInfo::Instance().HasClaimed());
 }
 
+TEST_F(MapTutorials, OneWhoLosesTheFirstLevelIsLedBackIntoIt) {
+    game.Boot();
+    game.WaitForScene();
+    LevelResultManager::Instance().SetResult(false, 0);
+    LoadingManager::LoadScene(GameScene::World);
+    game.WaitForScene();
+    EXPECT_EQ(dev::FollowMapTutorials(game), 1);
+    EXPECT_EQ(LoadingManager::CurrentScene(), GameScene::Kitchen);
+    EXPECT_EQ(MapTutorialManager::CurrentTutorialIndex(), 1);
+}
+
 struct LaterTutorial {
     int level;
     std::string unlockedBooster, openedWindow;

@@ -107,6 +107,17 @@ TEST_F(MapWindows, EnergyComesBackByTheClockAnAdOrGems) {
     EXPECT_TRUE(game.WaitUntil([] { return Energy::Instance().IsUnlimited(); }));
 }
 
+TEST_F(MapWindows, UnlimitedEnergyHasNoPriceAndIsNotSoldWhenTheCatalogueLacksIt) {
+    sandbox.SetRemoteValue("shopping",
+                           R"({"products": [{"itemId": "gems_60", "items": [{"type": 0, "amount": 60}]}]})");
+    dev::BootOnMap(game, {.level = 15});
+    game.Tap("EnergyCounter");
+    game.Tap("UnlimitedButton");
+    game.Wait(2);
+    EXPECT_EQ(TextOf("UnlimitedButton/Label"), "...");
+    EXPECT_TRUE(game.CanTap("UnlimitedButton")) << "no checkout has opened over it";
+}
+
 TEST_F(MapWindows, TasksPayOnceEachAndTwoUnlockTheDaysPrize) {
     sandbox.SetRemoteValue("dailyTasks", R"({"taskBonuses": [{"type": 0, "amount": 7}], "tasks": [
         {"type": "pass", "count": 1, "coin": 11}, {"type": "coin", "count": 40, "coin": 22},

@@ -113,6 +113,8 @@ TEST_F(UpgradeScene, WithoutAKitchenItBooksNothingAndStillLeadsBack) {
     game.WaitForScene();
     EXPECT_FALSE(KitchenUpgradeInfo::GetFullyUpgraded(0));
     game.Back();
+    game.Back();  // behind the loading screen
+    game.WaitForScene();
     EXPECT_EQ(LoadingManager::CurrentScene(), GameScene::World);
 }
 

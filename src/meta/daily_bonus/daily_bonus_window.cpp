@@ -49,7 +49,6 @@ void DailyBonusWindow::Describe(engine::Schema& schema) {
 }
 
 void DailyBonusWindow::OnActivate() {
-    UpdateTimeText();  // an event's map has no tick
     GameTimer::Register(this, &DailyBonusWindow::UpdateTimeText);
     GameTimer::NewDayEvent().Add(this, &DailyBonusWindow::NewDay);
 }

@@ -116,7 +116,6 @@ void TaskWindowReward::OnCreate() {
 
 void TaskWindowReward::OnActivate() {
     Refresh();
-    UpdateTimeText();  // an event's map has no tick
     GameTimer::Register(this, &TaskWindowReward::UpdateTimeText);
     GameTimer::NewDayEvent().Add(this, &TaskWindowReward::NewDay);
 }

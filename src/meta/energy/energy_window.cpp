@@ -48,7 +48,6 @@ void EnergyWindow::OnActivate() {
     const std::string reason = Energy::Instance().Count() <= 0 ? "NoEnergy" : "Click";
     TovoAnalyticEvents::LogEvent("EnergyMenu:" + reason, "EnergyMenu_" + reason);
     ShowPrices();
-    UpdateRecoveringEnergyUI();  // an event's map has no tick
     GameTimer::Register(this, &EnergyWindow::UpdateRecoveringEnergyUI);
 }
 

@@ -28,7 +28,7 @@ void LevelButtonsManager_Event::Describe(engine::Schema& schema) {
 
 void LevelButtonsManager_Event::OnCreate() {
     OpenFirstLevelOnce();
-    for (int i = 0; i < std::ssize(LevelButtons()); ++i) LevelButtons()[i]->UpdateUI(i, GetLevelButtonState(i));
+    UpdateLevelButtonsStates();
 }
 
 void LevelButtonsManager_Event::OnActivate() {
@@ -41,6 +41,14 @@ void LevelButtonsManager_Event::OpenFirstLevelOnce() const {
     // Two steps open a level, and one shows it locked.
     for (const int level : {0, 0, 1}) LevelStateManager::GoNextEventLevelState(level);
     isFirstLaunch.Set(false);
+}
+
+void LevelButtonsManager_Event::UpdateLevelButtonsStates() {
+    for (int i = 0; i < std::ssize(LevelButtons()); ++i) UpdateLevelButtonState(i);
+}
+
+void LevelButtonsManager_Event::UpdateLevelButtonState(int levelIndex) {
+    LevelButtons().at(levelIndex)->UpdateUI(levelIndex, GetLevelButtonState(levelIndex));
 }
 
 LevelButton_Event::State LevelButtonsManager_Event::GetLevelButtonState(int levelIndex) {
@@ -73,12 +81,30 @@ void ScrollManager_Event::OnFirstFrame() {
     const int newest = PlayerInfo::Instance().EventLevelIndex();
     const bool movesOn = LevelResultManager::LastResult() == LevelResultManager::ResultState::Win && newest > 0 &&
                          newest < PlayerInfo::eventLevelCount && !MapTutorialManager::IsTutorialRunning();
-    scrollRect->SetPosition(GetPosition(movesOn ? newest - 1 : std::min(newest, PlayerInfo::eventLevelCount - 1)));
+    SetPosition(movesOn ? newest - 1 : std::min(newest, PlayerInfo::eventLevelCount - 1));
     if (movesOn) CallAfter(waitAfterWin, [this] { GoNewestLevel(); });
 }
 
+engine::Object& ScrollManager_Event::GetLevelTransform(int levelIndex) const {
+    return levelButtonsManager->LevelButtons().at(levelIndex)->Owner();
+}
+
 float ScrollManager_Event::GetPosition(int levelIndex) const {
-    return scrollRect->PositionOf(levelButtonsManager->LevelButtons().at(levelIndex)->Owner());
+    return scrollRect->PositionOf(GetLevelTransform(levelIndex));
+}
+
+void ScrollManager_Event::SetPosition(int levelIndex) {
+    scrollRect->SetPosition(GetPosition(levelIndex));
+}
+
+void ScrollManager_Event::Scroll(int levelIndex, std::function<void()> onReachedDestination) {
+    StartRoutine(ScrollTo(levelIndex, std::move(onReachedDestination)));
+}
+
+engine::Routine ScrollManager_Event::ScrollTo(int levelIndex, std::function<void()> onReachedDestination) {
+    co_await scrollRect->Glide(GetPosition(levelIndex), defaultScrollTime, speed);
+    SetPosition(levelIndex);
+    if (onReachedDestination) onReachedDestination();
 }
 
 void ScrollManager_Event::GoNewestLevel() {
@@ -87,5 +113,5 @@ void ScrollManager_Event::GoNewestLevel() {
     if (!LevelWindow::IsShown())
         levelButtonsManager->SetLevel(newest, int(LevelStateManager::GetEventLevelState(newest)));
     if (!WindowController::IsWindowOpen()) openLevelWindowEvent->Raise();
-    StartRoutine(scrollRect->Glide(GetPosition(newest), defaultScrollTime, speed));
+    Scroll(newest);
 }

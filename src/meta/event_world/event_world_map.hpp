@@ -19,6 +19,8 @@ public:
     void OnActivate() override;
 
     const std::vector<engine::Ref<LevelButton_Event>>& LevelButtons() const { return arranger->Buttons(); }
+    void UpdateLevelButtonsStates();
+    void UpdateLevelButtonState(int levelIndex);
     static LevelButton_Event::State GetLevelButtonState(int levelIndex);
     void SetLevel(int levelIndex, int levelStateNumber);
 
@@ -38,10 +40,14 @@ public:
     void Describe(engine::Schema& schema) override;
     void OnFirstFrame() override;
 
+    void Scroll(int levelIndex, std::function<void()> onReachedDestination = {});
+    engine::Object& GetLevelTransform(int levelIndex) const;
+    void SetPosition(int levelIndex);
     void GoNewestLevel();
 
 private:
     float GetPosition(int levelIndex) const;
+    engine::Routine ScrollTo(int levelIndex, std::function<void()> onReachedDestination);
 
     engine::Ref<MapScrollRect> scrollRect;
     engine::Curve speed;

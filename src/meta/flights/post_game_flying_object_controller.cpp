@@ -45,16 +45,16 @@ bool PostGameFlyingObjectController::CanAnimateCoin() {
     return LoadingManager::PreviousScene() == GameScene::Kitchen;
 }
 
-engine::Routine PostGameFlyingObjectController::Run() {
-    if (CanRunCoin()) PayCoins();
-    if (CanRunKeyCard())
+engine::Routine PostGameFlyingObjectController::Run(bool force) {
+    if (force || CanRunCoin()) PayCoins(force || CanAnimateCoin());
+    if (force || CanRunKeyCard())
         co_await FlyKeyCard();
     else if (CanAnimateCoin())
         co_await engine::Seconds(waitForCoins);
 }
 
-void PostGameFlyingObjectController::PayCoins() {
-    if (auto* flights = FlyingCurrenciesController::Instance(); flights && CanAnimateCoin())
+void PostGameFlyingObjectController::PayCoins(bool isShown) {
+    if (auto* flights = FlyingCurrenciesController::Instance(); flights && isShown)
         flights->FlyMany(CurrencyType::Coin, {0, 0}, coinIcons, secondsBetweenCoins);
     CurrencyProvider::Instance().GetCurrency(CurrencyType::Coin).Add(LevelResultManager::PendingCoins());
     LevelResultManager::SetPendingCoins(0);

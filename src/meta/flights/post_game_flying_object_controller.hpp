@@ -19,10 +19,12 @@ public:
 
     bool CanRun() const override { return CanRunKeyCard() || CanRunCoin(); }
     bool BlockInput() const override { return true; }
-    engine::Routine Run() override;
+    engine::Routine Run() override { return Run(false); }
+    /// `force` shows both flights whatever was earned.
+    engine::Routine Run(bool force);
 
 private:
-    static void PayCoins();
+    static void PayCoins(bool isShown);
     /// A card that is still to fly is already counted, but must not show on the chest yet.
     static void ShiftChestCounters(int by);
     engine::Routine FlyKeyCard();

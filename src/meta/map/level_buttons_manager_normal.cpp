@@ -14,6 +14,11 @@ constexpr int firstLevelWithJobWindow = 15;
 
 }  // namespace
 
+bool ShowsNewestWorld() {
+    const CurrentWorld& world = CurrentWorld::Instance();
+    return world.CurrentWorldNumber() == world.LastUnlockedWorld();
+}
+
 void LevelButtonsManager_Normal::Describe(engine::Schema& schema) {
     schema.Required("arranger", arranger);
     schema.Required("levelList", levelList);
@@ -61,8 +66,7 @@ Level& LevelButtonsManager_Normal::LevelAt(int levelIndex) const {
 
 void LevelButtonsManager_Normal::UpdateLevelButtonsStates() {
     if (areLevelButtonsStatesUpdated) return;
-    const CurrentWorld& world = CurrentWorld::Instance();
-    if (world.CurrentWorldNumber() == world.LastUnlockedWorld()) RecountKeyCards();
+    if (ShowsNewestWorld()) RecountKeyCards();
     for (int i = 0; i < LevelList::count; ++i) UpdateLevelButtonState(FirstLevelIndex() + i);
     areLevelButtonsStatesUpdated = true;
 }

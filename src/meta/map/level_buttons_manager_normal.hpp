@@ -15,6 +15,9 @@ protected:
     ~IPizzaDeliveryLevels() = default;
 };
 
+/// Whether the world on show is the furthest that the player has entered.
+bool ShowsNewestWorld();
+
 /// The buttons of one of the main worlds. Level indices count through all worlds.
 class LevelButtonsManager_Normal : public LevelButtonsManager {
 public:

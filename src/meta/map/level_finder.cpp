@@ -111,8 +111,7 @@ void PlayButton::Describe(engine::Schema& schema) {
 }
 
 void PlayButton::OnClick() {
-    const CurrentWorld& world = CurrentWorld::Instance();
     // The search for a job then looks in this world's last kitchen that the player has reached.
-    CurrentLevelHolder::SetLevelIndex(world.CurrentWorldNumber() * LevelList::count - 1);
-    (world.CurrentWorldNumber() == world.LastUnlockedWorld() ? findAnyLevelEvent : findExtraJobEvent)->Raise();
+    CurrentLevelHolder::SetLevelIndex(CurrentWorld::Instance().CurrentWorldNumber() * LevelList::count - 1);
+    (ShowsNewestWorld() ? findAnyLevelEvent : findExtraJobEvent)->Raise();
 }

@@ -26,11 +26,6 @@ struct PreviousPosition {
     float value = 0;
 };
 
-bool ShowsNewestWorld() {
-    const CurrentWorld& world = CurrentWorld::Instance();
-    return world.CurrentWorldNumber() == world.LastUnlockedWorld();
-}
-
 bool PlayedAnEarlierKitchen() {
     return CurrentLevelHolder::LevelIndex() / levelsPerKitchen < (PlayerInfo::LevelIndex() - 1) / levelsPerKitchen;
 }

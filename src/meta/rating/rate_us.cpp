@@ -43,6 +43,16 @@ bool RateUs::RateUs_Availability(int currentLevel, bool isPlayerClick) const {
     return !isDone && (isPlayerClick || std::ranges::count(rateUs_Remote->RateLevels(), currentLevel) > 0);
 }
 
+bool RateUs::RateUs_IsRateTime(int currentLevel) const {
+    const bool isDue = RateUs_Availability(currentLevel, false);
+    if (isDue) windowController->OpenWindow();
+    return isDue;
+}
+
+void RateUs::RateUs_ActiveMenu(bool isActive) const {
+    if (!isActive) windowController->CloseWindow();
+}
+
 void RateUs::RateStar_Click(int starNum) {
     wave.Stop();
     starCount = starNum;

@@ -23,6 +23,10 @@ public:
 
     /// `currentLevel` counts from 1.
     bool RateUs_Availability(int currentLevel, bool isPlayerClick) const;
+    /// Opens the window if it is due at that level, and tells whether it did.
+    bool RateUs_IsRateTime(int currentLevel) const;
+    /// Can only close it.
+    void RateUs_ActiveMenu(bool isActive) const;
     void RateStar_Click(int starNum);
     void Btn_Submit();
 

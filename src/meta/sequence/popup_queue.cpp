@@ -15,6 +15,7 @@ void PopUpStat::Describe(engine::Schema& schema) {
 
 void PopUpStat::ResetData(bool isAll) {
     isAllDone = false;
+    firstSceneOpen = isAll;
     for (PopUpClass& entry : popUp_orderList)
         if (isAll || entry.eachSceneOpen) entry.isDone = false;
 }

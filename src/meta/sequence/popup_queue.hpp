@@ -35,9 +35,11 @@ public:
     void Describe(engine::Schema& schema) override;
     /// Unless `isAll`, only the entries that ask for it get another turn.
     void ResetData(bool isAll);
+    /// Seconds for a popup to wait on a visit that started the queue over.
+    float FunctionDelay() const { return firstSceneOpen ? 0.5f : 0; }
 
     std::vector<PopUpClass> popUp_orderList;
-    bool isAllDone = false;
+    bool isAllDone = false, firstSceneOpen = true;
 };
 
 /// The step that gives each popup its turn, one at a time.

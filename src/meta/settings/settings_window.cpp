@@ -1,5 +1,6 @@
 #include "meta/settings/settings_window.hpp"
 
+#include "belko_assets/events/game_event.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "foundation/analytics/tovo_analytic_events.hpp"
@@ -13,9 +14,18 @@
 using engine::Localization;
 
 namespace {
-const engine::Registration<SettingsWindow_Audio, SettingsWindow_Language, SettingWindow_GiftButtonManager,
-                           SettingsWindow_RecoverPurchases, ManualConsentFormButton>
+const engine::Registration<SettingsButton, SettingsWindow_Audio, SettingsWindow_Language,
+                           SettingWindow_GiftButtonManager, SettingsWindow_RecoverPurchases, ManualConsentFormButton>
     registration;
+}
+
+void SettingsButton::Describe(engine::Schema& schema) {
+    schema.Required("settingsWindowEvent", settingsWindowEvent);
+    schema.Action("OnClick", &SettingsButton::OnClick);
+}
+
+void SettingsButton::OnClick() {
+    settingsWindowEvent->Raise();
 }
 
 void SettingsWindow_Audio::Describe(engine::Schema& schema) {

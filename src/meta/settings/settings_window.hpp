@@ -12,7 +12,17 @@ class Text;
 namespace platform {
 class AdNetwork;
 }
+class GameEvent;
 class Gift_Remote;
+
+class SettingsButton : public engine::Component {
+public:
+    void Describe(engine::Schema& schema) override;
+    void OnClick();
+
+private:
+    engine::Asset<GameEvent> settingsWindowEvent;
+};
 
 // The rows of the settings window.
 

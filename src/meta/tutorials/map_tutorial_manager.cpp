@@ -66,6 +66,10 @@ bool MapTutorialManager::IsTutorialRunning() {
     return MapTutorialState::Current().isRunning;
 }
 
+bool MapTutorialManager::IsAchievementTutorialRunning() {
+    return MapTutorialState::Current().isAboutAchievements;
+}
+
 int MapTutorialManager::CurrentTutorialIndex() {
     return currentTutorialIndex;
 }
@@ -112,6 +116,10 @@ void MapTutorialManager::OnDeactivate() {
 
 bool MapTutorialManager::IsTutorialLevel() const {
     return PlayerInfo::LevelIndex() == CurrentTutorial().levelIndex;
+}
+
+bool MapTutorialManager::IsNextLevelTutorial() const {
+    return PlayerInfo::LevelIndex() + 1 == CurrentTutorial().levelIndex;
 }
 
 void MapTutorialManager::SkipAllSoFar() {
@@ -170,7 +178,7 @@ bool MapTutorialManager::CanRunEventTutorial() const {
 }
 
 bool MapTutorialManager::CanRunAchievementTutorial() const {
-    if (MapTutorialState::Current().isAboutAchievements) return true;
+    if (IsAchievementTutorialRunning()) return true;
     return !isAchievementTutorialFinished && !IsTutorialLevel() && engine::FindFirst<AchievementButton>() &&
            !AchievementListProvider::Instance()->GetAchievementList().GetUnlockedAchievements().empty();
 }

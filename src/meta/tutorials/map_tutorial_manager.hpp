@@ -23,6 +23,7 @@ class MapTutorialManager : public engine::Component, public ISequenceStep, publi
 public:
     /// True from the moment that a tutorial is due, which may be long before the sequence gets to it.
     static bool IsTutorialRunning();
+    static bool IsAchievementTutorialRunning();
     /// The position, in the main list, of the next tutorial.
     static int CurrentTutorialIndex();
 
@@ -33,6 +34,7 @@ public:
 
     /// Whether the next tutorial belongs to the player's newest level.
     bool IsTutorialLevel() const;
+    bool IsNextLevelTutorial() const;
     bool IsTutorialFinished() const { return CurrentTutorialIndex() >= std::ssize(newMapTutorials); }
     /// Books as seen every tutorial up to the player's newest level, and the three that run once.
     void SkipAllSoFar();
