@@ -1,4 +1,3 @@
-#include "engine/data/content.hpp"
 #include "engine/sound/audio_source.hpp"
 #include "foundation/audio/audio_manager.hpp"
 #include "gamedata/loading/loading_manager.hpp"
@@ -13,9 +12,6 @@ using testing::IsEmpty;
 class Music : public GameTest {
 protected:
     Music() {
-        game.options.beforeStart = [] {
-            engine::Content::AddFile("scenes/worlds/world_1", "- {name: Music, BGMPlayer: sounds/music/map_1}");
-        };
         game.Boot();
         GoToTheMap();
     }

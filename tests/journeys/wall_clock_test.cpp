@@ -1,6 +1,7 @@
 // Energy, cupcakes, chests and level states, by taps where there are any, across restarts and changes of the clock.
 
 #include "belko_assets/events/game_event.hpp"
+#include "dev/driver/map_driver.hpp"
 #include "dev/sandbox/sandbox.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
@@ -10,6 +11,7 @@
 #include "gamedata/goals/achievement_list_provider.hpp"
 #include "gamedata/progress/map_tutorial_state.hpp"
 #include "gamedata/progress/player_info.hpp"
+#include "meta/sequence/sequence_manager.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -19,22 +21,20 @@ using engine::TimeSpan;
 
 class ComingBack : public GameTest {
 protected:
-    /// Closes the game if it is running, lets time pass, and starts it again, with a bare scene for its map.
+    /// Closes the game, lets time pass, and starts it again.
     void ComeBackAfter(int minutes) {
         game.Quit();
         game.ShiftClock(TimeSpan::FromMinutes(minutes));
         game.Boot();
         game.WaitForScene();
-        engine::Scenes::Load("chest_and_cupcakes");
-        game.Step(2);
+        game.WaitUntil([] { return engine::FindFirst<SequenceManager>()->HasRun(); }, 3);
     }
     static std::string TextOf(std::string_view path) { return Named<engine::Text>(path).ShownText(); }
     static int Gems() { return Assets::Load<Currency>("economy/gem").Count(); }
 };
 
 TEST_F(ComingBack, EnergyHasRecoveredAPointForEveryQuarterOfAnHour) {
-    game.SetUpPlayer({.level = 5});
-    ComeBackAfter(0);
+    dev::BootOnMap(game, {.level = 5});
     for (int level = 0; level < 3; ++level) Energy::Instance().Use();
     EXPECT_EQ(TextOf("EnergyCounter/Count"), "2");
 
@@ -49,8 +49,7 @@ TEST_F(ComingBack, EnergyHasRecoveredAPointForEveryQuarterOfAnHour) {
 }
 
 TEST_F(ComingBack, UnlimitedEnergyCountsDownAndEndsFull) {
-    game.SetUpPlayer({.level = 5});
-    ComeBackAfter(0);
+    dev::BootOnMap(game, {.level = 5});
     Energy::Instance().Use();
     Energy::Instance().StartUnlimitedEnergy(26 * 60);
 
@@ -65,7 +64,7 @@ TEST_F(ComingBack, UnlimitedEnergyCountsDownAndEndsFull) {
 }
 
 TEST_F(ComingBack, ABatchOfCupcakesIsReadyEveryFourHoursUntilTheStandIsFull) {
-    game.SetUpPlayer({.level = 21, .also = [] { Assets::Load<Currency>("boosters/cupcake").SetCount(6); }});
+    dev::BootOnMap(game, {.level = 21, .also = [] { Assets::Load<Currency>("boosters/cupcake").SetCount(6); }});
     const auto collectAfter = [&](int minutes) {
         ComeBackAfter(minutes);
         game.Tap("CupcakeButton");
@@ -87,9 +86,8 @@ TEST_F(ComingBack, ABatchOfCupcakesIsReadyEveryFourHoursUntilTheStandIsFull) {
 }
 
 TEST_F(ComingBack, AChestWaitsForItsKeyCardsPaysOnceAndStaysOpen) {
-    game.SetUpPlayer({.level = 8, .gems = 0, .isAtChest = true});
-    ComeBackAfter(0);
-    EXPECT_FALSE(game.IsActive("CupcakeButton"));
+    dev::BootOnMap(game, {.level = 8, .gems = 0, .isAtChest = true});
+    EXPECT_FALSE(game.IsActive("CupcakeButton/Plate"));
     int searches = 0;
     Assets::Load<GameEvent>("chest/find_key_card").Register(this, [&] { ++searches; });
     PlayerInfo::Instance().SetKeys(4);
@@ -99,7 +97,6 @@ TEST_F(ComingBack, AChestWaitsForItsKeyCardsPaysOnceAndStaysOpen) {
     EXPECT_EQ(searches, 1);
 
     ComeBackAfter(60);
-    PlayerInfo::Instance().InitKeyCards(std::vector(7, 2), 0);
     game.Wait(1);
     EXPECT_TRUE(game.IsActive("ChestButton/Hand"));
     MapTutorialState::Current().isRunning = true;

@@ -1,5 +1,7 @@
 #include "gamedata/remote/remote_config_data.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/preferences.hpp"
 #include "platform/remote_config.hpp"
 
@@ -33,4 +35,11 @@ bool AnyRemoteConfigData::UpdateDataFromFirebase() {
 
 void AnyRemoteConfigData::SaveData() {
     platform::Prefs().SetString(PreferenceKey(), ToJson());
+}
+
+std::map<std::string, std::string> AnyRemoteConfigData::ToDictionary() const {
+    const auto data = nlohmann::json::parse(ToJson());
+    std::map<std::string, std::string> members;
+    for (const auto& member : data.items()) members[member.key()] = member.value().dump();
+    return members;
 }

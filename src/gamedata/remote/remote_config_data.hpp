@@ -24,6 +24,8 @@ public:
     /// Merges the remote value over the data, announces it and caches it.
     bool UpdateDataFromFirebase();
     void SaveData();
+    /// Each member of the data, as JSON text.
+    std::map<std::string, std::string> ToDictionary() const;
 
 private:
     virtual std::string ToJson() const = 0;
