@@ -15,6 +15,7 @@
 #include "kitchen/score/score_manager.hpp"
 #include "meta/profile/profile_picture.hpp"
 #include "support/game_test.hpp"
+#include "support/main_kitchens.hpp"
 
 namespace {
 
@@ -54,6 +55,10 @@ protected:
 
     void OpenLevelWindow() {
         game.Wait(3);
+        if (game.IsActive("ChestReward/Content")) {
+            game.Tap("ChestReward/Claim");
+            game.Wait(8);
+        }
         if (!game.CanTap("LevelWindow/LaunchButton")) game.Tap("PlayButton");
         ASSERT_TRUE(Appears("LevelWindow/LaunchButton"));
     }
@@ -68,6 +73,14 @@ protected:
         TapAndLoad("Win/Continue");
         return dishes;
     }
+    void WinUntilLevel(int number) {
+        UpgradeMainKitchensFully();
+        while (PlayerInfo::LevelIndex() + 1 < number) {
+            Launch();
+            Win();
+        }
+    }
+
     void CookAWhileAndLeave() {
         dev::AutomaticPlayer(game).PlayFor(25);
         game.Tap("PauseButton");
@@ -112,8 +125,10 @@ protected:
 };
 
 TEST_F(FoodRush, RunsFromItsStartLevelThroughEveryRewardToTheNextWeek) {
-    dev::BootOnMap(game, {.level = 19}, {"food_rush"});
-    EXPECT_TRUE(game.CanTap("FoodRushNotice"));
+    dev::BootOnMap(game, {.level = 17}, {"food_rush"});
+    game.Tap("FoodRushIntroduction/OK");
+    EXPECT_TRUE(Appears("FoodRushNotice"));
+    WinUntilLevel(19);
     Launch();
     EXPECT_FALSE(game.IsActive("FoodRushCounter/Counter"));
     Win();
@@ -188,7 +203,9 @@ protected:
 };
 
 TEST_F(PizzaRace, ScoresEverySecondLevelAndPaysEachGoalOnce) {
-    dev::BootOnMap(game, {.level = 33}, {"pizza_delivery"});
+    dev::BootOnMap(game, {.level = 29}, {"pizza_delivery"});
+    game.Tap("PizzaDeliveryIntroduction/OK");
+    WinUntilLevel(33);
     game.Tap("PizzaDeliveryStart/Go");
     OpenLevelWindow();
     EXPECT_FALSE(game.IsActive("PizzaDeliveryBadge"));
@@ -295,21 +312,16 @@ protected:
         game.Tap("Fail/GiveUp");
         ASSERT_TRUE(Appears("EventLoseConfirmation/Retry"));
     }
-    static std::vector<int> UpgradesOf(const std::string& kitchen) {
-        std::vector<int> states;
-        for (auto& item : Assets::Load<KitchenDatabase>("kitchens/" + kitchen + "/database").GetUpgradables())
-            states.push_back(item->UpgradeState());
-        return states;
-    }
     static int UpgradeOf(const std::string& item) {
         return Assets::Load<Upgradable>("kitchens/juice_bar/" + item).UpgradeState();
     }
 };
 
 TEST_F(JuicePartyJourney, GoesThroughAllItsLevelsAndRewardsAndReturnsThreeLevelsLater) {
-    dev::BootOnMap(game, {.level = 53}, {"juice_party"});
-    Assets::Load<KitchenDatabase>("kitchens/kebab_house/database").GetUpgradables().at(0)->ApplyUpgrade();
-    const auto ownUpgrades = UpgradesOf("kebab_house");
+    dev::BootOnMap(game, {.level = 48}, {"juice_party"});
+    game.Tap("JuicePartyIntroduction/OK");
+    WinUntilLevel(53);
+    ASSERT_TRUE(Appears("JuicePartyEntry/Enter"));
     const int coins = Coins(), gems = Gems();
 
     EnterAt(0);
@@ -330,18 +342,15 @@ TEST_F(JuicePartyJourney, GoesThroughAllItsLevelsAndRewardsAndReturnsThreeLevels
     EXPECT_TRUE(HasFrame("juice_party"));
     EXPECT_TRUE(Energy::Instance().IsMax());
     EXPECT_EQ(PlayerInfo::LevelIndex(), 52);
-    EXPECT_EQ(UpgradesOf("kebab_house"), ownUpgrades);
+    EXPECT_TRUE(AreMainKitchensFullyUpgraded());
 
     game.Tap("JuicePartyButton");
     game.Tap("JuicePartyEntry/Finish");
     game.Wait(1);
     EXPECT_FALSE(game.IsActive("JuicePartyButton"));
-    for (const int levelIndex : {54, 55}) {
+    for (const int level : {55, 56}) {
         EXPECT_FALSE(Party().IsStarted());
-        while (PlayerInfo::LevelIndex() < levelIndex) {
-            Launch();
-            Win();
-        }
+        WinUntilLevel(level);
         Restart();
     }
     EXPECT_TRUE(Appears("JuicePartyEntry/Enter"));

@@ -9,6 +9,7 @@
 #include "foundation/windows/window_controller.hpp"
 #include "gamedata/economy/booster.hpp"
 #include "gamedata/loading/loading_manager.hpp"
+#include "gamedata/progress/current_level.hpp"
 #include "gamedata/progress/level_result_manager.hpp"
 #include "meta/sequence/sequence_manager.hpp"
 #include "monetization/shopping/shopping_manager.hpp"
@@ -124,6 +125,20 @@ TEST_F(Shopper, IsNotLeftWaitingByAPurchaseThatFails) {
         game.TryTap("Notice/OK");
     }
     EXPECT_EQ(SavedCount("Gem"), 100);
+}
+
+TEST_F(Shopper, WhoBacksOutOfTheWaitStaysInTheShopAndIsStillServed) {
+    UseChannel(Channel::Gateway);
+    Arrive();
+    game.Tap("ShopButton");
+    game.Tap("bundle_snack/Buy");
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(game.IsActive("PurchaseWait/Content"));
+    EXPECT_TRUE(game.CanTap("ShopPanel/Close"));
+    Pay();
+    EXPECT_TRUE(WaitForPurchase());
+    EXPECT_EQ(SavedCount("Gem"), 100 + 90);
 }
 
 TEST_F(Shopper, IsServedAsSoonAsThePaymentPagesLinkArrives) {
@@ -327,6 +342,9 @@ TEST_F(Shopper, IsSometimesOfferedAnAdAfterTheShopOrALoss) {
         return false;
     };
     EXPECT_FALSE(isOfferedAfter(LevelResultManager::ResultState::Win));
+    CurrentWorld::Instance().SetWorldType(CurrentWorld::WorldTypeEnum::JuiceParty);
+    EXPECT_FALSE(isOfferedAfter(LevelResultManager::ResultState::Lose)) << "that loss was not the party's";
+    CurrentWorld::Instance().SetWorldType(CurrentWorld::WorldTypeEnum::Default);
     ASSERT_TRUE(isOfferedAfter(LevelResultManager::ResultState::Lose));
     game.Tap("AdOffer/Watch");
     WatchAd();

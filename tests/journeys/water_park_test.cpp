@@ -8,8 +8,9 @@
 #include "events/water_park/water_splash_actors.hpp"
 #include "events/water_park/water_splash_game_screen.hpp"
 #include "gamedata/economy/currency.hpp"
-#include "gamedata/kitchen_content/kitchen_database.hpp"
+#include "gamedata/progress/player_info.hpp"
 #include "support/game_test.hpp"
+#include "support/main_kitchens.hpp"
 
 namespace {
 
@@ -68,12 +69,14 @@ TEST_F(AtTheWaterPark, FromItsAnnouncementToItsNextStart) {
     game.Tap("WaterParkIntroduction/OK");
     EXPECT_TRUE(Shows("WaterParkNotice/Content"));
     EXPECT_FALSE(game.IsActive("WaterParkButton"));
-    game.Quit();
+    UpgradeMainKitchensFully();
+    while (PlayerInfo::LevelIndex() + 1 < 65) {
+        if (Shows("ChestReward/Content", 3)) game.Tap("ChestReward/Claim");
+        if (!Shows("LevelWindow/Content")) game.Tap("PlayButton");
+        WinLevel();
+    }
+    ASSERT_TRUE(Shows("WaterParkEntry/Content"));
 
-    std::filesystem::remove_all(game.DataFolder());
-    dev::BootOnMap(game, {.level = 65}, {"water_park"});
-    const auto& kebabHouse = engine::Assets::Load<KitchenDatabase>("kitchens/kebab_house/database");
-    kebabHouse.GetUpgradables().at(0)->ApplyUpgrade();
     const int coins = Coins();
     int gems = Gems();
 
@@ -136,8 +139,7 @@ TEST_F(AtTheWaterPark, FromItsAnnouncementToItsNextStart) {
     EXPECT_EQ(Park().BallCount.Get(), 0);
     EXPECT_EQ(Coins(), coins + 400);
     EXPECT_EQ(Gems(), gems);
-    const auto& mainKitchen = engine::Assets::Load<KitchenDatabase>("kitchens/kebab_house/database");
-    EXPECT_EQ(mainKitchen.GetUpgradables().at(0)->UpgradeState(), 0);
+    EXPECT_TRUE(AreMainKitchensFullyUpgraded());
 }
 
 TEST_F(AtTheWaterPark, ClosingTheFinishedEntryScreenPaysTheRankOnceEvenIfTheGameIsClosedAtOnce) {

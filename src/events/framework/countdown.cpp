@@ -22,3 +22,15 @@ bool Countdown::Show(const InGameEvent::IData_TimeBased& event) {
     if (std::exchange(shownSeconds, finished) != finished) timerText->SetTerm(finishedText);
     return false;
 }
+
+void CountdownWithButtons::AddFields(engine::Schema& schema) {
+    countdown.AddFields(schema);
+    schema.Required("playButton", playButton);
+    schema.Required("finishedButton", finishedButton);
+}
+
+void CountdownWithButtons::Show(const InGameEvent::IData_TimeBased& event) {
+    const bool isRunning = countdown.Show(event);
+    playButton->SetActive(isRunning);
+    finishedButton->SetActive(!isRunning);
+}

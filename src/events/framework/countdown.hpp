@@ -23,3 +23,15 @@ private:
     engine::Term finishedText;
     long shownSeconds = nothing;
 };
+
+/// A screen's countdown with the buttons that go with it: one to play while the event runs, and one for afterwards.
+class CountdownWithButtons {
+public:
+    /// Adds `playButton` and `finishedButton` to the fields of a `Countdown`.
+    void AddFields(engine::Schema& schema);
+    void Show(const InGameEvent::IData_TimeBased& event);
+
+private:
+    Countdown countdown;
+    engine::Ref<engine::Object> playButton, finishedButton;
+};

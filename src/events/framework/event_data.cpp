@@ -45,6 +45,10 @@ void EventData::Clear() {
     Report("Finished");
 }
 
+int EventData::MinutesRunAt(engine::DateTime moment) const {
+    return int(std::max(0.0, (std::min(moment, timer->FinishTime()) - timer->StartTime()).TotalMinutes()));
+}
+
 bool EventData::IsDueToRepeat() const {
     return PlayerInfo::LevelIndex() + 1 >= StartLevel() &&
            (engine::DateTime::Now() - LastStartDate()).TotalSeconds() >= timer->Duration();

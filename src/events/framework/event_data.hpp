@@ -60,6 +60,7 @@ public:
     virtual int GetLevelGroupIndex(int levelIndex) const = 0;
     int GetCurrentLevelGroupIndex() const { return GetLevelGroupIndex(CurrentLevelIndex()); }
 
+    bool IsLastOfGroup(int levelIndex) const { return (levelIndex + 1) % GetLevelGroupSize() == 0; }
     /// -1 until a group's reward has been granted.
     virtual int LastAppliedRewardGroupIndex() const = 0;
     virtual void SetLastAppliedRewardGroupIndex(int groupIndex) = 0;
@@ -90,6 +91,8 @@ public:
     void Clear() override;
 
     engine::DateTime LastStartDate() const { return lastStartDate; }
+    /// The whole minutes that the run had lasted at that moment. They stop when its time is up.
+    int MinutesRunAt(engine::DateTime moment) const;
     /// Whether the player has come far enough, and a whole run's time has passed since the last start.
     bool IsDueToRepeat() const;
     /// Whether a run has been cleared since the game was launched.

@@ -16,7 +16,7 @@ public:
     void Describe(engine::Schema& schema) override;
     void OnCreate() override;
 
-private:
+protected:
     engine::Asset<IData_LevelBased> data;
 };
 

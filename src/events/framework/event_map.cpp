@@ -9,6 +9,17 @@ namespace {
 const engine::Registration<LevelButtonsManager_IGE, ScrollManager_IGE, LevelFinder_IGE> registration;
 }
 
+void ChooseEventLevel(Level* level, int levelIndex) {
+    CurrentLevelHolder& holder = CurrentLevelHolder::Instance();
+    CurrentLevelHolder::SetLevelIndex(levelIndex);
+    if (level)
+        holder.SetLevel(*level);
+    else
+        holder.ClearLevel();
+    holder.SetSubLevelIndex(0);
+    holder.SetIsExtraLevel(false);
+}
+
 void LevelButtonsManager_IGE::Describe(engine::Schema& schema) {
     schema.Required("data", data);
     schema.Required("arranger", arranger);
@@ -49,14 +60,7 @@ void LevelButtonsManager_IGE::OnClick(int levelIndex, int) {
 
 void LevelButtonsManager_IGE::SetLevel() {
     const int index = data->CurrentLevelIndex();
-    CurrentLevelHolder& holder = CurrentLevelHolder::Instance();
-    CurrentLevelHolder::SetLevelIndex(index);
-    if (index >= 0 && index < data->LevelCount())
-        holder.SetLevel(*levelList->Levels().at(index));
-    else
-        holder.ClearLevel();
-    holder.SetSubLevelIndex(0);
-    holder.SetIsExtraLevel(false);
+    ChooseEventLevel(index >= 0 && index < data->LevelCount() ? levelList->Levels().at(index).Get() : nullptr, index);
 }
 
 void ScrollManager_IGE::Describe(engine::Schema& schema) {

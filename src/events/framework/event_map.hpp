@@ -6,7 +6,11 @@
 #include "meta/map/level_button.hpp"
 
 class GameEvent;
+class Level;
 class MapScrollRect;
+
+/// Makes it the level that the level window shows and starts. An event plays only first stars. Null chooses none.
+void ChooseEventLevel(Level* level, int levelIndex);
 
 /// The buttons of an event's own map. Only the current level can be played, and later groups are hidden.
 class LevelButtonsManager_IGE : public LevelButtonsManager {

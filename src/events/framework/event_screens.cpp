@@ -21,8 +21,6 @@ engine::Routine ScreenStep::Run() {
 void TimeAndLevelBasedIGEScreen::Describe(engine::Schema& schema) {
     schema.Required("data", data);
     countdown.AddFields(schema);
-    schema.Required("playButton", playButton);
-    schema.Required("finishedButton", finishedButton);
     schema.Action("StartPlaying", &TimeAndLevelBasedIGEScreen::StartPlaying);
     schema.Action("Close", &TimeAndLevelBasedIGEScreen::Close);
 }
@@ -36,9 +34,7 @@ void TimeAndLevelBasedIGEScreen::OnFrame() {
 }
 
 void TimeAndLevelBasedIGEScreen::Refresh() {
-    const bool isRunning = countdown.Show(*data);
-    playButton->SetActive(isRunning);
-    finishedButton->SetActive(!isRunning);
+    countdown.Show(*data);
 }
 
 bool TimeAndLevelBasedIGEScreen::CanRun() const {

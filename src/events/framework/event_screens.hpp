@@ -35,8 +35,7 @@ protected:
 private:
     void Refresh();
 
-    Countdown countdown;
-    engine::Ref<engine::Object> playButton, finishedButton;
+    CountdownWithButtons countdown;
 };
 
 /// Explains the event's rules as the player first comes back from its kitchen with a certain level to play.

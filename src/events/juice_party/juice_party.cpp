@@ -33,7 +33,7 @@ void LevelButtonsManager_JuiceParty::Describe(engine::Schema& schema) {
 void LevelButtonsManager_JuiceParty::OnCreate() {
     UpdateLevelButtonsStates();
     for (int index = data->CurrentLevelIndex(); index < data->LevelCount(); ++index) {
-        if ((index + 1) % data->GetLevelGroupSize() != 0) continue;
+        if (!data->IsLastOfGroup(index)) continue;
         const engine::Object& button = LevelButtons().at(index)->Owner();
         IGERewardPopupManager& gift = engine::Instantiate(*rewardPopupManagerPrefab, button.Parent());
         gift.Owner().SetName(fmt::format("Gift{}", index + 1));

@@ -6,6 +6,11 @@ namespace {
 const engine::Registration<Player, Rival, ScoreCalculator_Simple, RivalProgressionData> registration;
 }
 
+void Competitor::SetScore(int value) {
+    score->Set(value);
+    ScoreUpdated.Raise(*this, value);
+}
+
 void Competitor::KeepScoresUnder(const std::string& keyPrefix) {
     score.emplace(keyPrefix + "Score");
     lastDisplayedScore.emplace(keyPrefix + "LastDisplayedScore");

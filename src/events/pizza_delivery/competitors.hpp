@@ -10,12 +10,14 @@ namespace PizzaDelivery {
 class Competitor : public engine::DataAsset {
 public:
     int Score() const { return *score; }
-    void SetScore(int value) { score->Set(value); }
+    void SetScore(int value);
     /// How far the race screen has counted.
     int LastDisplayedScore() const { return *lastDisplayedScore; }
     void SetLastDisplayedScore(int value) { lastDisplayedScore->Set(value); }
 
     virtual CompetitorProfile Profile() const = 0;
+
+    engine::Signal<Competitor&, int> ScoreUpdated;
 
 protected:
     void KeepScoresUnder(const std::string& keyPrefix);
@@ -71,6 +73,7 @@ struct TimeStep {
     void Describe(engine::Schema& schema);
     bool Admits(int minute) const { return interval != 0 && minute % interval == 0; }
     int GetRandomLossCountBeforeWin() const;
+    float GetAverageLossCountBeforeWin() const { return (lossCountBeforeWinRange.x + lossCountBeforeWinRange.y) / 2; }
 };
 
 /// A rival's chance of a win whenever the player has one, after about as many losses.

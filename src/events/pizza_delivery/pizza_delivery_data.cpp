@@ -84,10 +84,7 @@ void Data::UpdateRivalScores() {
     const engine::DateTime now = engine::DateTime::Now();
     if (now <= lastScoreUpdateDate.Get()) return;
 
-    const auto minuteOf = [this](engine::DateTime moment) {
-        return int(std::max(0.0, (std::min(moment, Timer().FinishTime()) - Timer().StartTime()).TotalMinutes()));
-    };
-    const int applied = minuteOf(lastScoreUpdateDate), elapsed = minuteOf(now);
+    const int applied = MinutesRunAt(lastScoreUpdateDate), elapsed = MinutesRunAt(now);
     const std::vector<int> wins = unappliedPlayerWins;
     for (const RivalGroup& group : rivalGroups)
         for (auto& rival : group.rivals)

@@ -12,11 +12,6 @@ namespace WaterPark {
 namespace {
 
 const engine::Registration<Player, Rival, LeaderboardData> registration;
-
-int WholeMinutes(DateTime from, DateTime to) {
-    return int(std::max((to - from).TotalMinutes(), 0.0));
-}
-
 }  // namespace
 
 bool Competitor::Compare(const Competitor* a, const Competitor* b) {
@@ -81,15 +76,12 @@ void LeaderboardData::Describe(engine::Schema& schema) {
 
 void LeaderboardData::Check(std::vector<std::string>& problems) {
     std::set<int> ids;
-    for (const RivalGroup& group : rivalGroups)
-        for (const auto& rival : group.rivals)
-            if (!ids.insert(rival->Id()).second)
-                problems.push_back(fmt::format("two rivals have the id {}", rival->Id()));
+    for (const Rival* rival : GetRivals())
+        if (!ids.insert(rival->Id()).second) problems.push_back(fmt::format("two rivals have the id {}", rival->Id()));
 }
 
 void LeaderboardData::Start() {
-    for (const RivalGroup& group : rivalGroups)
-        for (const auto& rival : group.rivals) rival->Reset(*usernameGenerator);
+    for (const Rival* rival : GetRivals()) rival->Reset(*usernameGenerator);
     lastScoreUpdateDate = DateTime::Now();
 }
 
@@ -97,9 +89,7 @@ void LeaderboardData::UpdateRivalScores() {
     const DateTime now = DateTime::Now(), lastUpdate = lastScoreUpdateDate;
     if (now <= lastUpdate) return;
 
-    const ScriptableTimer& timer = data->Timer();
-    const int applied = WholeMinutes(timer.StartTime(), lastUpdate);
-    const int elapsed = WholeMinutes(timer.StartTime(), std::min(now, timer.FinishTime()));
+    const int applied = data->MinutesRunAt(lastUpdate), elapsed = data->MinutesRunAt(now);
     const int wins = data->UnappliedPlayerWins;
     for (const RivalGroup& group : rivalGroups)
         for (const auto& rival : group.rivals)
@@ -110,10 +100,16 @@ void LeaderboardData::UpdateRivalScores() {
     ScoresUpdated.Raise();
 }
 
+std::vector<const Rival*> LeaderboardData::GetRivals() const {
+    std::vector<const Rival*> rivals;
+    for (const RivalGroup& group : rivalGroups)
+        for (const auto& rival : group.rivals) rivals.push_back(&*rival);
+    return rivals;
+}
+
 std::vector<const Competitor*> LeaderboardData::GetCompetitors() const {
     std::vector<const Competitor*> competitors{&*player};
-    for (const RivalGroup& group : rivalGroups)
-        for (const auto& rival : group.rivals) competitors.push_back(&*rival);
+    for (const Rival* rival : GetRivals()) competitors.push_back(rival);
     return competitors;
 }
 

@@ -90,6 +90,7 @@ public:
     /// Lets the rivals catch up with the minutes and the player's wins since the last time. They stop when time is up.
     void UpdateRivalScores();
 
+    std::vector<const Rival*> GetRivals() const;
     /// The player, and then the rivals as they are listed.
     std::vector<const Competitor*> GetCompetitors() const;
     /// From the first rank down.

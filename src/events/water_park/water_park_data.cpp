@@ -91,18 +91,14 @@ bool Data::IsWaterSplashLevel(int levelIndex) const {
            levelIndex < LevelCount();
 }
 
-void ResultRecorder::Describe(engine::Schema& schema) {
-    schema.Required("data", data);
-}
-
 void ResultRecorder::OnCreate() {
+    InGameEvent::ResultRecorder::OnCreate();
     LevelManager::Winning().Add(this, &ResultRecorder::OnWinning);
-    LevelManager::Win().Add(this, [this] { data->RecordWin(); });
-    LevelManager::Lose().Add(this, [this] { data->RecordLoss(); });
 }
 
 void ResultRecorder::OnWinning() {
-    if (data->IsWaterSplashLevel(data->CurrentLevelIndex())) data->RewardCurrentLevelDroplets();
+    auto& park = dynamic_cast<Data&>(*data);
+    if (park.IsWaterSplashLevel(park.CurrentLevelIndex())) park.RewardCurrentLevelDroplets();
 }
 
 }  // namespace WaterPark

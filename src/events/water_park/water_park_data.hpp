@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/event_data.hpp"
+#include "events/framework/event_kitchen.hpp"
 
 class Level;
 
@@ -78,16 +78,13 @@ private:
     int endlessLevelCount = 0;
 };
 
-/// Tells the event how its level ended. Droplets that are about to be shot are handed out before the win is booked.
-class ResultRecorder : public engine::Component {
+/// Also hands out the droplets that are about to be shot, before the win is booked.
+class ResultRecorder : public InGameEvent::ResultRecorder {
 public:
-    void Describe(engine::Schema& schema) override;
     void OnCreate() override;
 
 private:
     void OnWinning();
-
-    engine::Asset<Data> data;
 };
 
 }  // namespace WaterPark

@@ -13,11 +13,6 @@ const engine::Registration<LevelButtonWaterParkDecorationManager, LevelButtonsMa
                            LevelWindowWaterParkEndlessManager, LevelWindowWaterParkLeaderboardIndicator,
                            LevelWindowWaterSplashIndicator>
     registration;
-
-bool IsLastOfGroup(int levelIndex) {
-    return (levelIndex + 1) % WaterPark::Data::LEVEL_GROUP_SIZE == 0;
-}
-
 }  // namespace
 
 LevelButtonWaterParkDecorationManager& LevelButtonWaterParkDecorationManager::Create(
@@ -45,7 +40,7 @@ void LevelButtonWaterParkDecorationManager::UpdateUI() {
     dropletCountText->SetNumber(droplets);
     waterSplashIndicator->SetActive(data->IsWaterSplashLevel(index));
 
-    const bool showsReward = index >= data->CurrentLevelIndex() && IsLastOfGroup(index);
+    const bool showsReward = index >= data->CurrentLevelIndex() && data->IsLastOfGroup(index);
     rewardPopupManager->Owner().SetActive(showsReward);
     if (showsReward) rewardPopupManager->SetReward(data->GetRewardForGroup(data->GetLevelGroupIndex(index)));
 }
@@ -61,7 +56,7 @@ void LevelButtonsManager_WaterPark::OnCreate() {
     for (const auto& button : LevelButtons()) {
         LevelButtonWaterParkDecorationManager::Create(*waterParkDecorationManagerPrefab, *button);
         const engine::Object& place = button->Owner();
-        if (place.IsActiveSelf() || !IsLastOfGroup(button->Index())) continue;
+        if (place.IsActiveSelf() || !data->IsLastOfGroup(button->Index())) continue;
         IGERewardPopupManager& popup = engine::Instantiate(*rewardPopupManagerPrefab, place.Parent());
         popup.Owner().SetPosition(place.Position());
         popup.SetReward(data->GetRewardForGroup(data->GetLevelGroupIndex(button->Index())));
@@ -79,11 +74,7 @@ void EndlessLevelButton::OnClick() {
     if (!data->IsEndless()) return BelkoAssets::ToastSystem::Toast::TryShow(lockedToast);
     const int position = data->CurrentLevelIndex() % data->GetLevelGroupSize();
     const auto levels = data->EndlessLevels();
-    CurrentLevelHolder& holder = CurrentLevelHolder::Instance();
-    CurrentLevelHolder::SetLevelIndex(position);
-    holder.SetLevel(*levels[position % levels.size()]);
-    holder.SetSubLevelIndex(0);
-    holder.SetIsExtraLevel(false);
+    ChooseEventLevel(levels[position % levels.size()].Get(), position);
     openLevelWindowEvent->Raise();
 }
 

@@ -19,8 +19,6 @@ constexpr float secondsAfterClaim = 1;
 void WaterParkLeaderboardScreen::Describe(engine::Schema& schema) {
     schema.Required("data", data);
     countdown.AddFields(schema);
-    schema.Required("playButton", playButton);
-    schema.Required("finishedButton", finishedButton);
 }
 
 void WaterParkLeaderboardScreen::OnCreate() {
@@ -32,9 +30,7 @@ void WaterParkLeaderboardScreen::OnFrame() {
 }
 
 void WaterParkLeaderboardScreen::Refresh() {
-    const bool isRunning = countdown.Show(*data);
-    playButton->SetActive(isRunning);
-    finishedButton->SetActive(!isRunning);
+    countdown.Show(*data);
 }
 
 void WaterSplashScreen::Describe(engine::Schema& schema) {

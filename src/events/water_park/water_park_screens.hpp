@@ -19,8 +19,7 @@ protected:
 private:
     void Refresh();
 
-    Countdown countdown;
-    engine::Ref<engine::Object> playButton, finishedButton;
+    CountdownWithButtons countdown;
 };
 
 /// Like the leaderboard's screen, with the droplets saved up in place of the rows.

@@ -146,10 +146,16 @@ WaterSplashCustomer& WaterSplashGameScreen::Spawn(Vec2 position) {
 
 engine::Routine WaterSplashGameScreen::HandleInput() {
     for (double nextShot = 0; data->DropletCount > 0; co_await engine::NextFrame()) {
+        engine::Log::Info("Handling input");
         // A touchpad's tap can begin and end within one frame.
         const bool isPressed = Input::IsPointerHeld() || Input::WasPointerPressed();
-        if (!isPressed || engine::Time::Now() < nextShot || !groundCollider->Contains(Input::PointerPosition()))
+        if (!isPressed || engine::Time::Now() < nextShot) continue;
+        engine::Log::Info("Shooting time has passed, and mouse is down");
+        if (!groundCollider->Contains(Input::PointerPosition())) {
+            engine::Log::Info("Didn't hit ground");
             continue;
+        }
+        engine::Log::Info("hit ground");
         ShootAt(Input::PointerPosition());
         nextShot = engine::Time::Now() + waterGunCooldown;
         SetDropletCount(data->DropletCount - 1);

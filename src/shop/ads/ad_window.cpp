@@ -2,6 +2,7 @@
 
 #include "belko_assets/events/game_event.hpp"
 #include "foundation/windows/window_controller.hpp"
+#include "gamedata/progress/current_level.hpp"
 #include "gamedata/progress/level_result_manager.hpp"
 #include "gamedata/progress/map_tutorial_state.hpp"
 #include "monetization/ads/ad_event.hpp"
@@ -14,6 +15,14 @@ const engine::Registration<AdWindowEvent, AdWindow, AdWindowController> registra
 
 constexpr float offerDelay = 0.5f;  // seconds
 constexpr float chanceOfSilence = 0.4f;
+
+/// The timed events' levels book no result: on their maps, the last one belongs to some earlier level.
+bool IsAfterLostLevel() {
+    using enum CurrentWorld::WorldTypeEnum;
+    const auto world = CurrentWorld::Instance().WorldType();
+    return world != JuiceParty && world != WaterPark &&
+           LevelResultManager::LastResult() == LevelResultManager::ResultState::Lose;
+}
 
 }  // namespace
 
@@ -67,7 +76,7 @@ void AdWindowController::Describe(engine::Schema& schema) {
 }
 
 void AdWindowController::OnFirstFrame() {
-    if (LevelResultManager::LastResult() == LevelResultManager::ResultState::Lose) StartRoutine(OpenAdWindow(coinAd));
+    if (IsAfterLostLevel()) StartRoutine(OpenAdWindow(coinAd));
 }
 
 void AdWindowController::OnActivate() {

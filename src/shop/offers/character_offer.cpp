@@ -113,10 +113,11 @@ void CharacterOfferBtn::EndOffer() {
 }
 
 void OfferManager::Character_SetOffer() {
+    const SpecialOfferInfo& offers = SpecialOfferInfo::Instance();
     const TovoShop* packs = TovoShop::Instance();
     while (const Product* pack = packs ? packs->Offer_byType(TovoShopEnum::character) : nullptr) {
-        const auto* character = SpecialOfferInfo::Instance().CharacterOf(*pack);
-        if (character && !character->IsAvailable()) {
+        const auto* character = offers.CharacterOf(*pack);
+        if (character && offers.CharacterOffer_Purchasable(pack->Items().front().info)) {
             engine::Log::Info(">>> Offer exist    type: character");
             return characterOfferBtn->SetData(*pack);
         }

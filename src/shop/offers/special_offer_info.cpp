@@ -148,6 +148,11 @@ const CustomerDatabase::CustomerPack* SpecialOfferInfo::CharacterOf(const Produc
     return item && product.Items().size() == 1 ? customerList_purchasable->FindCustomer(item->info) : nullptr;
 }
 
+bool SpecialOfferInfo::CharacterOffer_Purchasable(const std::string& customerName) const {
+    const auto* pack = customerList_purchasable->FindCustomer(customerName);
+    return pack && !pack->IsAvailable();
+}
+
 void SpecialOfferInfo::Character_Purchased(const Item& item) {
     if (const auto* pack = customerList_purchasable->FindCustomer(item.info)) pack->Purchased();
 }

@@ -41,6 +41,8 @@ public:
 
     /// The customers that a product sells; null when it names none that can be bought.
     const CustomerDatabase::CustomerPack* CharacterOf(const Product& product) const;
+    /// Whether customers of that name can be bought, and have not been.
+    bool CharacterOffer_Purchasable(const std::string& customerName) const;
     void Character_Purchased(const Item& item) override;
 
     /// Whether the window has been opened for this offer in this run.

@@ -3,6 +3,7 @@
 #include "dev/driver/map_driver.hpp"
 #include "dev/gallery/gallery.hpp"
 #include "dev/sandbox/sandbox.hpp"
+#include "engine/core/screen.hpp"
 #include "gamedata/economy/booster.hpp"
 #include "gamedata/remote/map_records.hpp"
 #include "monetization/ads/ad_reward.hpp"
@@ -48,7 +49,8 @@ const GalleryTour tour("shop", [](GameDriver& game, const Shoot& shoot) {
         game.Tap("ShopButton");
         settleAndShoot(layout + "_bundles");
         for (int drag = 0; drag < 3; ++drag)
-            game.Drag({1000, 560}, shopType == 0 ? engine::Vec2(1000, 180) : engine::Vec2(200, 560));
+            game.Drag(engine::Screen::ToPixels({540, -300}),
+                      engine::Screen::ToPixels(shopType == 0 ? engine::Vec2(540, 270) : engine::Vec2(-660, -300)));
         settleAndShoot(layout + "_more_bundles");
         game.Tap("GemsTab");
         settleAndShoot(layout + "_gems");
