@@ -6,6 +6,7 @@
 #include "app/start_up.hpp"
 #include "engine/core/application.hpp"
 #include "platform/desktop/desktop_services.hpp"
+#include "platform/desktop/heap.hpp"
 #include "platform/desktop_window.hpp"
 
 namespace {
@@ -31,6 +32,7 @@ void Play(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::PrepareHeap();
     Arguments arguments;
     try {
         CLI::App options("Kitchora, a restaurant time-management game");

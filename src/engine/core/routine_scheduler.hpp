@@ -28,6 +28,8 @@ public:
     RoutineHandle Start(Component& owner, Routine routine, std::string_view name, bool isDelayedCall);
     /// Resumes, in the order they were started, the routines whose wait is over.
     void Advance();
+    /// How many routines have been started in this run.
+    std::size_t StartCount() const { return startCount; }
 
     static void Stop(RoutineRun& run);
     template <class Test>
@@ -40,6 +42,7 @@ private:
     static void Resume(RoutineRun& run);
 
     std::vector<std::shared_ptr<RoutineRun>> runs;
+    std::size_t startCount = 0;
 };
 
 }  // namespace engine

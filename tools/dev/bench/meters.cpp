@@ -1,11 +1,14 @@
 #include "dev/bench/meters.hpp"
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+
+#include "platform/desktop/heap.hpp"
 
 namespace {
 
@@ -50,6 +53,11 @@ std::size_t AllocationCount() {
     return allocationCount;
 }
 
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 double Megabytes(std::string_view name) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -67,6 +75,7 @@ std::vector<double> InFreshProcess(const std::function<std::vector<double>()>& m
     const pid_t child = pipe(ends) == 0 ? fork() : -1;
     if (child < 0) throw std::runtime_error("cannot start a process");
     if (child == 0) {
+        platform::PrepareHeap();
         try {
             const std::vector<double> figures = measure();
             _exit(write(ends[1], figures.data(), figures.size() * sizeof(double)) < 0);
@@ -82,26 +91,6 @@ std::vector<double> InFreshProcess(const std::function<std::vector<double>()>& m
     int status = 0;
     if (waitpid(child, &status, 0) < 0 || status != 0) throw std::runtime_error("a measurement failed");
     return figures;
-}
-
-FrameMeter::FrameMeter(GameDriver& game) {
-    game.frameBeginning.Add(this, &FrameMeter::Begin);
-    game.frameEnded.Add(this, &FrameMeter::End);
-    // What is on screen already was shaped and laid out in frames that nobody drew.
-    engine::Application::Current().Draw(list);
-}
-
-void FrameMeter::Begin() {
-    allocationsAtStart = AllocationCount();
-    timeAtStart = ThreadMilliseconds();
-}
-
-void FrameMeter::End() {
-    engine::Application::Current().Draw(list);
-    const double elapsed = ThreadMilliseconds() - timeAtStart;
-    allocations.push_back(double(AllocationCount() - allocationsAtStart));
-    milliseconds.push_back(elapsed);
-    drawCalls.push_back(double(list.Batches().size()));
 }
 
 }  // namespace dev

@@ -1,0 +1,86 @@
+#include "dev/bench/frame_meters.hpp"
+
+#include "dev/bench/meters.hpp"
+#include "engine/core/routine_scheduler.hpp"
+#include "engine/draw/texture_store.hpp"
+#include "engine/sound/audio_source.hpp"
+#include "engine/text/text.hpp"
+
+namespace dev {
+namespace {
+
+template <class T>
+void Mix(std::size_t& hash, const T& value) {
+    hash = hash * 1099511628211 + std::hash<T>()(value);
+}
+
+void MixLiveParts(std::size_t& hash, const engine::Object& object) {
+    if (!object.IsActive()) return;
+    Mix(hash, &object);
+    for (auto& component : object.Components()) {
+        Mix(hash, component->IsLive());
+        if (auto* text = dynamic_cast<const engine::Text*>(component.get())) Mix(hash, text->GetText());
+    }
+    for (auto& child : object.Children()) MixLiveParts(hash, *child);
+}
+
+std::size_t StateOfTheGame() {
+    std::size_t hash = engine::Slot<engine::RoutineScheduler>().StartCount();
+    MixLiveParts(hash, engine::Scenes::Current());
+    MixLiveParts(hash, engine::Scenes::Kept());
+    return hash;
+}
+
+}  // namespace
+
+FrameTimer::FrameTimer(GameDriver& game, engine::TextureStore& textures) : textures(textures) {
+    game.frameBeginning.Add(this, &FrameTimer::Begin);
+    game.frameEnded.Add(this, &FrameTimer::End);
+    // What is on screen already belongs to the scene's load.
+    engine::Application::Current().Draw(list);
+    FetchTextures();
+}
+
+void FrameTimer::Begin() {
+    start = ThreadMilliseconds();
+}
+
+void FrameTimer::End() {
+    engine::Application::Current().Draw(list);
+    milliseconds.push_back(ThreadMilliseconds() - start);
+    FetchTextures();
+    longestWithLoading = std::max(longestWithLoading, ThreadMilliseconds() - start);
+    mostDrawCalls = std::max(mostDrawCalls, list.Batches().size());
+}
+
+void FrameTimer::FetchTextures() {
+    for (const auto& batch : list.Batches())
+        if (batch.texture) textures.Fetch(*batch.texture);
+}
+
+QuietFrameMeter::QuietFrameMeter(GameDriver& game) {
+    game.frameBeginning.Add(this, &QuietFrameMeter::Begin);
+    game.frameEnded.Add(this, &QuietFrameMeter::End);
+    engine::Audio::Started().Add(this, [this](engine::SoundClip) { hasSoundStarted = true; });
+}
+
+std::size_t QuietFrameMeter::MostAllocations() const {
+    if (quietFrames * 2 < frames) throw std::runtime_error("something starts or ends in most frames");
+    return mostAllocations;
+}
+
+void QuietFrameMeter::Begin() {
+    hasSoundStarted = false;
+    allocationsAtStart = AllocationCount();
+}
+
+void QuietFrameMeter::End() {
+    engine::Application::Current().Draw(list);
+    const std::size_t allocations = AllocationCount() - allocationsAtStart, state = StateOfTheGame();
+    ++frames;
+    if (std::exchange(lastState, state) != state || hasSoundStarted) return;
+    ++quietFrames;
+    mostAllocations = std::max(mostAllocations, allocations);
+}
+
+}  // namespace dev

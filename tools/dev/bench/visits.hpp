@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dev/driver/game_driver.hpp"
+
+// Where the benchmark takes the game.
+namespace dev {
+
+/// Far enough for every world to be open and every event to be running.
+constexpr int veteranLevel = 705;
+
+struct Visit {
+    std::string name;
+    /// Asks the running game for the scene.
+    std::function<void()> ask;
+};
+
+/// Each kitchen, its upgrades and a map in turn, so that every scene is among them.
+std::vector<Visit> EveryScene();
+
+/// Gets past whatever greets a player on a map, or has been opened on it.
+void ClearTheMap(GameDriver& game);
+/// Taps each button round the map's edge, and comes back from what it opens.
+void OpenEveryWindow(GameDriver& game);
+
+}  // namespace dev
