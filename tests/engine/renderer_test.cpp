@@ -8,15 +8,16 @@ namespace engine {
 namespace {
 
 using Pixel = std::array<std::uint8_t, 4>;
-constexpr Pixel white{255, 255, 255, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+constexpr Pixel white{255, 255, 255, 255}, red{255, 0, 0, 255};
+constexpr std::uint8_t solid = 255, clear = 0;
 
-void Fill(Texture& texture, Pixel pixel) {
+void Fill(Texture& texture, std::uint8_t coverage) {
     texture.width = texture.height = 1;
-    texture.pixels.assign(pixel.begin(), pixel.end());
+    texture.coverage = {coverage};
     ++texture.revision;
 }
 
-/// Draws a frame whose top half is `top` and whose bottom half is plain white, and answers with its two corners.
+/// Draws a frame that is plain white, with `top` in red over its top half, and answers with its two corners.
 std::pair<Pixel, Pixel> DrawHalves(Renderer& renderer, const Texture* top, glm::ivec2 size = {16, 16}) {
     DrawList list;
     list.Reset(size);
@@ -24,7 +25,7 @@ std::pair<Pixel, Pixel> DrawHalves(Renderer& renderer, const Texture* top, glm::
         const Rect area{Vec2(0), Vec2(size.x, texture ? size.y / 2 : size.y)};
         std::vector<Vertex> quad;
         for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-            quad.push_back({area.At(corner), white, corner});
+            quad.push_back({area.At(corner), texture ? red : white, corner});
         list.Add(texture, quad, area);
     }
     renderer.Draw(list, size);
@@ -39,17 +40,17 @@ std::pair<Pixel, Pixel> DrawHalves(Renderer& renderer, const Texture* top, glm::
 TEST(Renderer, FollowsATexturesRevisionAndTheFramesSize) {
     Renderer renderer;
     Texture texture;
-    Fill(texture, red);
+    Fill(texture, solid);
     EXPECT_EQ(DrawHalves(renderer, &texture), std::pair(red, white));
-    Fill(texture, blue);
-    EXPECT_EQ(DrawHalves(renderer, &texture, {300, 200}), std::pair(blue, white));
+    Fill(texture, clear);
+    EXPECT_EQ(DrawHalves(renderer, &texture, {300, 200}), std::pair(white, white));
 }
 
 TEST(Renderer, ReleasesWhatIsNoLongerDrawnAndUploadsItAgainWhenNeeded) {
     Renderer renderer;
     Texture first, second;
-    Fill(first, red);
-    Fill(second, blue);
+    Fill(first, solid);
+    Fill(second, clear);
     DrawHalves(renderer, &first);
     DrawHalves(renderer, &second);
     renderer.Textures().ReleaseUnused();

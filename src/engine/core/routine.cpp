@@ -63,7 +63,6 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::st
     run->name = name;
     run->isDelayedCall = isDelayedCall;
     ++owner.routineCount;
-    ++startCount;
     runs.push_back(run);
     Resume(*run);
     return RoutineHandle(std::move(run));

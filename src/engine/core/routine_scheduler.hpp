@@ -28,8 +28,7 @@ public:
     RoutineHandle Start(Component& owner, Routine routine, std::string_view name, bool isDelayedCall);
     /// Resumes, in the order they were started, the routines whose wait is over.
     void Advance();
-    /// How many routines have been started in this run.
-    std::size_t StartCount() const { return startCount; }
+    const std::vector<std::shared_ptr<RoutineRun>>& Runs() const { return runs; }
 
     static void Stop(RoutineRun& run);
     template <class Test>
@@ -42,7 +41,6 @@ private:
     static void Resume(RoutineRun& run);
 
     std::vector<std::shared_ptr<RoutineRun>> runs;
-    std::size_t startCount = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,14 @@
 
 namespace engine {
 
+// With room for a busy screen from the start, so that it does not grow in the middle of play.
+DrawList::DrawList() : batches(48) {
+    for (Batch& batch : batches) {
+        batch.vertices.reserve(2048);
+        batch.indices.reserve(3072);
+    }
+}
+
 void DrawList::Reset(glm::ivec2 pixelSize) {
     batchCount = 0;
     cellsPerPixel = Vec2(columns, rows) / Vec2(pixelSize);

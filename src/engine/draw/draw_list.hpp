@@ -28,6 +28,8 @@ public:
         std::vector<int> indices;
     };
 
+    DrawList();
+
     void Reset(glm::ivec2 pixelSize);
     /// Adds a convex polygon that lies within `bounds`, over whatever is already there.
     void Add(const Texture* texture, std::span<const Vertex> polygon, const Rect& bounds);

@@ -15,6 +15,12 @@ namespace {
 constexpr glm::ivec2 pageSize{2560, 1024};
 constexpr std::size_t mostPages = 6, usualPieces = 512;
 
+/// Large pictures are mostly backdrops. Keeping the small ones apart from them puts those on fewer pages, and it is
+/// small ones overlapping each other that make the draw calls.
+bool IsLarge(const BakedPicture& picture) {
+    return picture.width * picture.height > 400 * 400;
+}
+
 }  // namespace
 
 class SpritePages::Page : public Texture {
@@ -34,6 +40,7 @@ public:
     }
 
     std::optional<Place> TryAdd(const BakedPicture& picture) {
+        if (!pieces.empty() && IsLarge(*pieces.front().picture) != IsLarge(picture)) return std::nullopt;
         stbrp_rect room{.w = picture.width / 2, .h = picture.height / 2};
         if (!stbrp_pack_rects(&packer, &room, 1)) return std::nullopt;
         const Vec2 corner(room.x * 2, room.y * 2), size(width, height);

@@ -9,7 +9,7 @@ namespace engine {
 
 class BakedPicture;
 
-/// What polygons are drawn with. It is pixels made at run time, or a page of baked pictures, or one such picture.
+/// What polygons are drawn with. It is white shapes made at run time, or a page of baked pictures, or one such picture.
 struct Texture {
     /// The texture that is really drawn with, and the part of it that stands for this one.
     struct Place {
@@ -31,16 +31,16 @@ struct Texture {
     /// Unique in the process, so that a renderer can outlive a run.
     std::uint64_t id = NextId();
     int width = 0, height = 0;
-    /// Raise it after changing `pixels`, or taking `pieces` away.
+    /// Raise it after changing `coverage`, or taking `pieces` away.
     unsigned revision = 0;
 
-    /// RGBA with straight alpha, top row first.
-    std::vector<std::uint8_t> pixels;
+    /// The opacity of each white pixel, top row first.
+    std::vector<std::uint8_t> coverage;
     /// The rows that each of the latest revisions changed, oldest first. A renderer that is further behind than this
     /// list reaches uploads everything.
     std::vector<Rows> changedRows;
 
-    /// What a page has in place of pixels, oldest first.
+    /// What a page has in place of that, oldest first.
     std::vector<Piece> pieces;
 
     static std::uint64_t NextId();

@@ -4,12 +4,15 @@
 #include <SDL_opengl.h>
 
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "engine/draw/baked_picture.hpp"
 
 namespace engine {
 namespace {
+
+constexpr int stripHeight = 32;
 
 template <class Function>
 Function* GlFunction(const char* name) {
@@ -60,7 +63,7 @@ SDL_Texture* TextureStore::Fetch(const Texture& texture) {
     Copy& copy = copies[texture.id];
     copy.isUsed = true;
     if (texture.pieces.empty())
-        UpdatePixels(copy, texture);
+        UpdateCoverage(copy, texture);
     else
         UpdatePage(copy, texture);
     return copy.texture.get();
@@ -71,7 +74,7 @@ void TextureStore::ReleaseUnused() {
     for (auto& [id, copy] : copies) copy.isUsed = false;
 }
 
-void TextureStore::UpdatePixels(Copy& copy, const Texture& texture) {
+void TextureStore::UpdateCoverage(Copy& copy, const Texture& texture) {
     const glm::ivec2 size(texture.width, texture.height);
     const unsigned missed = texture.revision - std::exchange(copy.revision, texture.revision);
     Texture::Rows rows{0, size.y};
@@ -85,9 +88,14 @@ void TextureStore::UpdatePixels(Copy& copy, const Texture& texture) {
         for (const auto [begin, end] : std::span(texture.changedRows).last(missed))
             rows = {std::min(rows.begin, begin), std::max(rows.end, end)};
     }
-    const SDL_Rect area{0, rows.begin, size.x, rows.end - rows.begin};
-    const int pitch = size.x * 4;
-    SDL_UpdateTexture(copy.texture.get(), &area, &texture.pixels[std::size_t(rows.begin) * pitch], pitch);
+    for (int top = rows.begin; top < rows.end; top += stripHeight) {
+        const SDL_Rect area{0, top, size.x, std::min(stripHeight, rows.end - top)};
+        strip.resize(std::size_t(area.w) * area.h);
+        const std::uint8_t* coverage = &texture.coverage[std::size_t(top) * size.x];
+        // White even where it is clear, so that no dark fringe is filtered in.
+        for (auto& pixel : strip) pixel = {255, 255, 255, *coverage++};
+        SDL_UpdateTexture(copy.texture.get(), &area, strip.data(), size.x * 4);
+    }
 }
 
 void TextureStore::UpdatePage(Copy& copy, const Texture& page) {

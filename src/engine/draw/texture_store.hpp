@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <array>
 #include <unordered_map>
 
 #include "engine/draw/sdl.hpp"
@@ -28,7 +28,7 @@ private:
         bool isUsed = false;
     };
 
-    void UpdatePixels(Copy& copy, const Texture& texture);
+    void UpdateCoverage(Copy& copy, const Texture& texture);
     void UpdatePage(Copy& copy, const Texture& page);
     SdlPtr<SDL_Texture> NewPage(glm::ivec2 size);
     void UploadPiece(SDL_Texture* page, const Texture::Piece& piece);
@@ -38,6 +38,7 @@ private:
     /// mipmaps, but lets us add one to a page where it draws with OpenGL.
     bool hasHalfSizes;
     std::unordered_map<std::uint64_t, Copy> copies;
+    std::vector<std::array<std::uint8_t, 4>> strip;
 };
 
 }  // namespace engine

@@ -153,6 +153,7 @@ GlyphBitmap Fonts::Rasterize(Typeface typeface, uint32_t index, float pixelsPerE
     const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph.get());
     GlyphBitmap bitmap{
         drawn.left, drawn.top, static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), {}};
+    bitmap.coverage.reserve(std::size_t(bitmap.width) * bitmap.height);
     for (int row = 0; row < bitmap.height; ++row) {
         const uint8_t* pixels = drawn.bitmap.buffer + row * drawn.bitmap.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), pixels, pixels + bitmap.width);

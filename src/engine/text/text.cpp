@@ -35,9 +35,9 @@ float BoundOf(float length) {
     return length > 0 ? length : TextLayout::unbounded;
 }
 
-/// Follows an object's scale in octaves only, so that a pop or a squash does not rasterize a size for every frame.
+/// Follows an object's scale upwards and in octaves only, so that a pop or a squash needs no size of its own.
 float RasterPixelsPerUnit(const Painter& painter) {
-    const float scale = std::clamp(painter.PixelsPerUnit() / Screen::PixelsPerUnit(), 0.5f, 4.0f);
+    const float scale = std::clamp(painter.PixelsPerUnit() / Screen::PixelsPerUnit(), 1.0f, 4.0f);
     return Screen::PixelsPerUnit() * std::exp2(std::ceil(std::log2(scale / 1.25f)));
 }
 

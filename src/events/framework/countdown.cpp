@@ -9,7 +9,8 @@ void Countdown::AddFields(engine::Schema& schema) {
 }
 
 void Countdown::ShowRemaining(const ScriptableTimer& timer) {
-    const long seconds = long(std::max(timer.Remaining(), 0.0f));
+    long seconds = long(std::max(timer.Remaining(), 0.0f));
+    if (seconds >= 3600) seconds -= seconds % 60;  // beside hours, seconds are not shown
     if (std::exchange(shownSeconds, seconds) != seconds)
         timerText->SetText(TimeSpanFormatter::Instance().Format(engine::TimeSpan::FromSeconds(double(seconds))));
 }

@@ -6,7 +6,7 @@ namespace engine {
 class Text;
 }
 
-/// The text that tells how long an event still runs. It can be asked every frame, and is rewritten once a second.
+/// The text that tells how long an event still runs. It can be asked every frame, and is seldom rewritten.
 class Countdown {
 public:
     /// Adds `timerText` and `finishedText` to its owner's fields.

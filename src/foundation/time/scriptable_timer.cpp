@@ -14,8 +14,13 @@ void ScriptableTimer::Describe(engine::Schema& schema) {
     schema.Field("duration", duration);
 }
 
+const std::string& ScriptableTimer::PreferenceKey() const {
+    if (preferenceKey.empty()) preferenceKey = key + "_timerStart";
+    return preferenceKey;
+}
+
 bool ScriptableTimer::IsStarted() const {
-    return PrefDate(PreferenceKey()).Exists();
+    return BelkoAssets::PreferenceStore::Has(PreferenceKey());
 }
 
 DateTime ScriptableTimer::StartTime() const {

@@ -12,7 +12,7 @@ public:
 
     float Duration() const { return duration; }
     void SetDuration(float seconds) { duration = seconds; }
-    std::string PreferenceKey() const { return key + "_timerStart"; }
+    const std::string& PreferenceKey() const;
 
     bool IsStarted() const;
     /// These two give the present moment while it is not started.
@@ -39,5 +39,6 @@ public:
 private:
     std::string key;
     float duration = 0;
+    mutable std::string preferenceKey;
     mutable std::optional<engine::DateTime> cachedStartTime;
 };

@@ -60,6 +60,12 @@ std::vector<BasePlace*> BasePlaceManager::AvailablePlaces(const MoveCondition& c
     return available;
 }
 
+void BasePlaceManager::ListAvailablePlaces(const MoveCondition& condition,
+                                           std::vector<engine::Ref<BasePlace>>& list) const {
+    list.assign(places.begin(), places.end());
+    std::erase_if(list, [&](auto& place) { return !Qualifies(*place, condition); });
+}
+
 int BasePlaceManager::AvailablePlacesCount(const MoveCondition& condition) const {
     return int(std::ranges::count_if(places, [&](auto& place) { return Qualifies(*place, condition); }));
 }

@@ -31,6 +31,8 @@ public:
     /// The first open place that meets the condition, or null.
     BasePlace* HasPlace(const MoveCondition& condition) const;
     std::vector<BasePlace*> AvailablePlaces(const MoveCondition& condition) const;
+    /// The same, into a list that keeps its memory.
+    void ListAvailablePlaces(const MoveCondition& condition, std::vector<engine::Ref<BasePlace>>& list) const;
     int AvailablePlacesCount(const MoveCondition& condition) const;
 
     /// For a row whose places are opened by whatever fills it.

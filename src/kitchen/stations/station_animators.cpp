@@ -58,8 +58,7 @@ void IngredientDispenserAnimator_PlaceBased::Update_Internal(int state) {
     }
     if (engine::Time::Now() - lastPlaceCheckTime <= placeCheckInterval) return;
     lastPlaceCheckTime = engine::Time::Now();
-    const auto places = dispenser->NextPlaceManager().AvailablePlaces(dispenser->DispenseCondition());
-    availablePlaces.assign(places.begin(), places.end());
+    dispenser->NextPlaceManager().ListAvailablePlaces(dispenser->DispenseCondition(), availablePlaces);
     if (animating) return;
     StopAllRoutines();
     StartRoutine(Animate());

@@ -1,11 +1,15 @@
 #include "dev/bench/frame_meters.hpp"
 
 #include "dev/bench/meters.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/skeleton_graphic.hpp"
 #include "engine/core/routine_scheduler.hpp"
 #include "engine/draw/texture_store.hpp"
 #include "engine/sound/audio_source.hpp"
 #include "engine/text/text.hpp"
 
+#include <dlfcn.h> //TEMP
+extern void* tr[400][14]; extern int trn; extern bool tron; //TEMP
 namespace dev {
 namespace {
 
@@ -20,12 +24,16 @@ void MixLiveParts(std::size_t& hash, const engine::Object& object) {
     for (auto& component : object.Components()) {
         Mix(hash, component->IsLive());
         if (auto* text = dynamic_cast<const engine::Text*>(component.get())) Mix(hash, text->GetText());
+        if (auto* animator = dynamic_cast<const engine::Animator*>(component.get())) Mix(hash, animator->StateName());
+        if (auto* figure = dynamic_cast<const engine::SkeletonGraphic*>(component.get()))
+            for (const int track : {0, 1, 2}) Mix(hash, figure->CurrentAnimation(track));
     }
     for (auto& child : object.Children()) MixLiveParts(hash, *child);
 }
 
 std::size_t StateOfTheGame() {
-    std::size_t hash = engine::Slot<engine::RoutineScheduler>().StartCount();
+    std::size_t hash = 0;
+    for (auto& run : engine::Slot<engine::RoutineScheduler>().Runs()) Mix(hash, run->waiting.address());
     MixLiveParts(hash, engine::Scenes::Current());
     MixLiveParts(hash, engine::Scenes::Kept());
     return hash;
@@ -71,15 +79,18 @@ std::size_t QuietFrameMeter::MostAllocations() const {
 
 void QuietFrameMeter::Begin() {
     hasSoundStarted = false;
+ trn=0; tron=getenv("TR"); //TEMP
     allocationsAtStart = AllocationCount();
 }
 
 void QuietFrameMeter::End() {
     engine::Application::Current().Draw(list);
+tron=false; //TEMP
     const std::size_t allocations = AllocationCount() - allocationsAtStart, state = StateOfTheGame();
     ++frames;
     if (std::exchange(lastState, state) != state || hasSoundStarted) return;
     ++quietFrames;
+for (int i=0;i<trn;++i){ Dl_info m; dladdr((void*)&AllocationCount,&m); std::string l="\nTR"; for(int k=1;k<14;++k){Dl_info d; if(dladdr(tr[i][k],&d)&&d.dli_fbase==m.dli_fbase) l+=fmt::format(" {:x}",(char*)tr[i][k]-(char*)d.dli_fbase-1);} puts(l.c_str());} //TEMP
     mostAllocations = std::max(mostAllocations, allocations);
 }
 

@@ -32,8 +32,8 @@ private:
     double start = 0;
 };
 
-/// Counts allocations in the frames in which nothing starts or ends: no object or component comes or goes, no routine or
-/// sound starts, and no text changes.
+/// Counts allocations in the frames in which nothing starts or ends: no object or component comes or goes, no routine,
+/// animation or sound starts, and no text changes.
 class QuietFrameMeter : public engine::Trackable {
 public:
     explicit QuietFrameMeter(GameDriver& game);

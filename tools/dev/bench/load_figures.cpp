@@ -15,6 +15,7 @@ namespace {
 
 using Figures = std::vector<double>;
 
+void T(const char* n) { static double w, t; if (getenv("PH")) fmt::print(stderr, "{} {:.0f}/{:.0f}{}", n, WallMilliseconds()-w, ThreadMilliseconds()-t, n[0]=='.'?"\n":"  "); w=WallMilliseconds(); t=ThreadMilliseconds(); } //TEMP
 constexpr std::size_t sceneChanges = 200;
 
 /// A game that is really drawn, though only when asked to. It plays on a copy of the options' saved game.
@@ -24,6 +25,7 @@ public:
         options.dataFolder.clear();
         if (!original.dataFolder.empty()) std::filesystem::copy(original.dataFolder, DataFolder());
         Boot();
+T("boot"); //TEMP
         DrawThroughLoading();
     }
 
@@ -31,9 +33,13 @@ public:
 
     void DrawThroughLoading() {
         Step(10);
+T("step"); //TEMP
         Draw();
+T("draw1"); //TEMP
         WaitForScene();
+T("wait"); //TEMP
         Draw();
+T("draw2"); //TEMP
         if (!faults.empty()) throw std::runtime_error(faults.front());
         log.clear();
     }
@@ -68,10 +74,14 @@ void StartTheProgram() {
 double LaunchMilliseconds(const GameDriver::Options& options) {
     return MiddleOfThree([&]() -> Figures {
         const double start = WallMilliseconds();
+T("."); //TEMP
         StartTheProgram();
+T("exec"); //TEMP
         engine::Renderer renderer;
+T("gl"); //TEMP
         const DrawnGame game(options, renderer);
         renderer.ReadPixels();
+T(".read"); //TEMP
         return {WallMilliseconds() - start};
     })[0];
 }
@@ -84,6 +94,7 @@ double SceneLoadMilliseconds(const GameDriver::Options& options) {
         Figures times;
         for (const Visit& visit : visits) {
             renderer.ReadPixels();
+T(".read"); //TEMP
             const double start = WallMilliseconds();
             visit.ask();
             game.DrawThroughLoading();
