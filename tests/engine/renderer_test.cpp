@@ -46,19 +46,19 @@ TEST(Renderer, FollowsATexturesRevisionAndTheFramesSize) {
     EXPECT_EQ(DrawHalves(renderer, &texture, {300, 200}), std::pair(white, white));
 }
 
-TEST(Renderer, ReleasesWhatIsNoLongerDrawnAndUploadsItAgainWhenNeeded) {
+TEST(Renderer, LetsGoOfTexturesThatAreGoneAndMakesLostOnesAgain) {
     Renderer renderer;
-    Texture first, second;
-    Fill(first, solid);
-    Fill(second, clear);
-    DrawHalves(renderer, &first);
-    DrawHalves(renderer, &second);
-    renderer.Textures().ReleaseUnused();
+    Texture lasting;
+    Fill(lasting, solid);
+    DrawHalves(renderer, &lasting);
+    for (int round = 0; round < 5; ++round) {
+        Texture passing;
+        Fill(passing, clear);
+        EXPECT_EQ(DrawHalves(renderer, &passing).first, white);
+    }
     EXPECT_EQ(renderer.Textures().Count(), 2u);
-    DrawHalves(renderer, &second);
-    renderer.Textures().ReleaseUnused();
-    EXPECT_EQ(renderer.Textures().Count(), 1u);
-    EXPECT_EQ(DrawHalves(renderer, &first).first, red);
+    renderer.ReleaseAll();
+    EXPECT_EQ(DrawHalves(renderer, &lasting).first, red);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <sstream>
 
 #include "engine/core/application.hpp"
+#include "engine/core/object.hpp"
 #include "engine/draw/renderer.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/draw/texture.hpp"
 #include "engine/sound/sound_clip.hpp"
+#include "engine/ui/image.hpp"
 #include "platform/desktop/data_folder.hpp"
 
 namespace {
@@ -101,14 +103,40 @@ TEST_F(Baker, SpritesKeepTheirPivotsSlicesAndShapes) {
     EXPECT_FALSE(Atlases::Find("b/ell"));
 }
 
-TEST_F(Baker, ASheetTooLargeForOnePageLosesNoSprite) {
-    std::string sprites;
-    for (int i = 1; i <= 12; ++i)
-        sprites += fmt::format("<g id='s{}'><rect width='900' height='700' fill-opacity='{}'/></g>", i, i / 12.0);
+TEST_F(Baker, SpritesShowRightAtAnySizeWhileTheirPagesFillUpAndStartAfresh) {
+    constexpr int count = 24;  // of which a page holds two
+    std::string sprites = "<g id='wide'><rect width='3001' height='21' fill='#00f'/></g>";
+    for (int i = 0; i < count; ++i)
+        sprites += fmt::format("<g id='s{}'><rect width='901' height='555' fill='rgb({},0,0)'/></g>", i, i * 10);
     ASSERT_EQ(Bake("a.svg", Svg(sprites)), "");
-    const engine::Application run(RunOptions());
-    for (int i = 1; i <= 12; ++i)
-        EXPECT_NEAR(Atlases::AlphaAt(Atlases::Find(fmt::format("a/s{}", i)), Vec2(0.5f)), i / 12.0, 0.01) << i;
+    engine::Application run(RunOptions());
+    run.Resize({192, 108});
+    const auto addImage = [](float x) -> engine::Image& {
+        engine::Object& object = engine::Object::Create("Picture");
+        object.SetSize({900, 1080});
+        object.SetLocalPosition({x, 0});
+        return object.AddComponent<engine::Image>();
+    };
+    engine::Image &changing = addImage(-480), &lasting = addImage(480);
+    lasting.SetSprite(Atlases::Find("a/s7"));
+
+    engine::Renderer renderer;
+    const auto colourAt = [&](int x) {
+        const std::vector<std::uint8_t> pixels = renderer.ReadPixels();
+        const std::size_t at = (54 * 192 + x) * 4;
+        return std::array<int, 3>{pixels[at], pixels[at + 1], pixels[at + 2]};
+    };
+    for (int i = 0; i < count; ++i) {
+        changing.SetSprite(Atlases::Find(fmt::format("a/s{}", i)));
+        renderer.Draw(run);
+        EXPECT_EQ(colourAt(48), (std::array{i * 10, 0, 0}));
+        EXPECT_EQ(colourAt(144), (std::array{70, 0, 0})) << i;
+        ASSERT_LE(renderer.Textures().Count(), 5u);
+    }
+    changing.SetSprite(Atlases::Find("a/wide"));
+    changing.Owner().SetSize({30000, 1080});
+    renderer.Draw(run);
+    EXPECT_EQ(colourAt(48), (std::array{0, 0, 255}));
 }
 
 TEST_F(Baker, StretchedSpritesShowNeitherSeamsNorDarkFringes) {

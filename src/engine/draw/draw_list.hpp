@@ -37,15 +37,21 @@ public:
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
 
 private:
-    static constexpr int columns = 96, rows = 54;
+    static constexpr int columns = 64, rows = 54;
+    /// The cells of the screen that a batch draws in, a bit for each.
+    using Footprint = std::array<std::uint64_t, rows>;
+    struct Cells {
+        int firstRow, lastRow;
+        std::uint64_t columnBits;
+    };
 
-    std::size_t BatchFor(const Texture* texture, std::size_t earliest);
+    Cells CellsUnder(const Rect& bounds) const;
+    std::size_t BatchFor(const Texture* texture, const Cells& cells);
 
     std::vector<Batch> batches;
+    std::vector<Footprint> footprints;
     std::size_t batchCount = 0;
     Vec2 cellsPerPixel{0};
-    /// For each cell of the screen, the last batch that draws in it.
-    std::array<std::int16_t, std::size_t{columns} * rows> lastBatch{};
 };
 
 }  // namespace engine

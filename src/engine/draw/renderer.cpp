@@ -3,10 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <utility>
-
 #include "engine/core/application.hpp"
-#include "engine/core/scenes.hpp"
 #include "engine/core/screen.hpp"
 
 namespace engine {
@@ -54,7 +51,6 @@ void Renderer::OpenHiddenWindow() {
 
 void Renderer::Draw(Application& application) {
     application.Draw(frameList);
-    if (std::exchange(scene, Scenes::Current()).Get() != &Scenes::Current()) textures->ReleaseUnused();
     Draw(frameList, Screen::PixelSize());
 }
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/core/ref.hpp"
 #include "engine/draw/draw_list.hpp"
 #include "engine/draw/sdl.hpp"
 #include "engine/draw/texture_store.hpp"
@@ -11,7 +10,6 @@
 namespace engine {
 
 class Application;
-class Object;
 
 /// Turns draw lists into pixels. It may outlive a run. SDL wants every renderer of a process on one thread.
 class Renderer {
@@ -21,8 +19,7 @@ public:
     /// Draws into a window, in step with its display.
     explicit Renderer(SDL_Window& window);
 
-    /// Draws what the run has on screen. After a change of scene it lets go of the textures that the last one did
-    /// not show.
+    /// Draws what the run has on screen.
     void Draw(Application& application);
     void Draw(const DrawList& list, glm::ivec2 pixelSize);
     /// Shows the frame in the window. Its pixels cannot be read after this.
@@ -51,7 +48,6 @@ private:
     std::optional<TextureStore> textures;
     DrawList frameList;
     glm::ivec2 frameSize{0};
-    Ref<Object> scene;
     bool isOffscreen;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 /// Wide enough for what spans the widest canvas. With its half-size copy, a page is 13 MB.
 constexpr glm::ivec2 pageSize{2560, 1024};
-constexpr std::size_t mostPages = 6, usualPieces = 512;
+constexpr std::size_t mostPages = 5, usualPieces = 512;
 
 /// Large pictures are mostly backdrops. Keeping the small ones apart from them puts those on fewer pages, and it is
 /// small ones overlapping each other that make the draw calls.
@@ -39,8 +39,9 @@ public:
         ++revision;
     }
 
+    bool Suits(const BakedPicture& picture) const { return IsLarge(*pieces.front().picture) == IsLarge(picture); }
+
     std::optional<Place> TryAdd(const BakedPicture& picture) {
-        if (!pieces.empty() && IsLarge(*pieces.front().picture) != IsLarge(picture)) return std::nullopt;
         stbrp_rect room{.w = picture.width / 2, .h = picture.height / 2};
         if (!stbrp_pack_rects(&packer, &room, 1)) return std::nullopt;
         const Vec2 corner(room.x * 2, room.y * 2), size(width, height);
@@ -57,8 +58,11 @@ SpritePages::SpritePages() = default;
 SpritePages::~SpritePages() = default;
 
 Texture::Place SpritePages::Add(const BakedPicture& picture) {
+    // Rather any gap than the last page.
+    const bool takesAnyGap = PagesInUse() + 1 >= mostPages;
     for (auto& page : pages)
-        if (const auto place = page->TryAdd(picture)) return *place;
+        if (page->pieces.empty() || takesAnyGap || page->Suits(picture))
+            if (const auto place = page->TryAdd(picture)) return *place;
     const glm::ivec2 size(picture.width, picture.height);
     const bool fits = size.x <= pageSize.x && size.y <= pageSize.y;
     return pages.emplace_back(std::make_unique<Page>(fits ? pageSize : size))->TryAdd(picture).value();
@@ -73,9 +77,13 @@ void SpritePages::Clear() {
 }
 
 void SpritePages::ClearIfCrowded() {
-    const std::size_t inUse = std::ranges::count_if(pages, [](auto& page) { return !page->pieces.empty(); });
+    const std::size_t inUse = PagesInUse();
     if (pagesNeeded == 0) pagesNeeded = inUse;
     if (inUse >= mostPages && inUse > pagesNeeded) Clear();
+}
+
+std::size_t SpritePages::PagesInUse() const {
+    return std::ranges::count_if(pages, [](auto& page) { return !page->pieces.empty(); });
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
 private:
     class Page;
 
+    std::size_t PagesInUse() const;
+
     std::vector<std::unique_ptr<Page>> pages;
     unsigned generation = 1;
     /// How many pages the first frame after the last clearing took; 0 until it has been drawn.

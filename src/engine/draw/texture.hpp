@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -28,8 +29,8 @@ struct Texture {
     /// Asked as it is about to be seen.
     virtual Place Locate() const { return {this}; }
 
-    /// Unique in the process, so that a renderer can outlive a run.
-    std::uint64_t id = NextId();
+    /// What a renderer knows it by. That may outlive a run, and sees from this that the texture is gone.
+    std::shared_ptr<const void> identity = std::make_shared<char>();
     int width = 0, height = 0;
     /// Raise it after changing `coverage`, or taking `pieces` away.
     unsigned revision = 0;
@@ -42,8 +43,6 @@ struct Texture {
 
     /// What a page has in place of that, oldest first.
     std::vector<Piece> pieces;
-
-    static std::uint64_t NextId();
 };
 
 }  // namespace engine

@@ -60,18 +60,17 @@ void Halve(std::uint8_t* pixels, glm::ivec2 size) {
 TextureStore::TextureStore(SDL_Renderer& renderer) : renderer(renderer), hasHalfSizes(CanHaveHalfSizes(renderer)) {}
 
 SDL_Texture* TextureStore::Fetch(const Texture& texture) {
-    Copy& copy = copies[texture.id];
-    copy.isUsed = true;
+    auto known = copies.find(texture.identity);
+    if (known == copies.end()) {
+        std::erase_if(copies, [](auto& entry) { return entry.first.expired(); });
+        known = copies.try_emplace(texture.identity).first;
+    }
+    Copy& copy = known->second;
     if (texture.pieces.empty())
         UpdateCoverage(copy, texture);
     else
         UpdatePage(copy, texture);
     return copy.texture.get();
-}
-
-void TextureStore::ReleaseUnused() {
-    std::erase_if(copies, [](auto& entry) { return !entry.second.isUsed; });
-    for (auto& [id, copy] : copies) copy.isUsed = false;
 }
 
 void TextureStore::UpdateCoverage(Copy& copy, const Texture& texture) {

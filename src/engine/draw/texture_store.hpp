@@ -1,21 +1,20 @@
 #pragma once
 
 #include <array>
-#include <unordered_map>
+#include <map>
 
 #include "engine/draw/sdl.hpp"
 #include "engine/draw/texture.hpp"
 
 namespace engine {
 
-/// A renderer's copies of textures. Each is made when first asked for, and then brought up to date piecemeal.
+/// A renderer's copies of textures. Each is made when first asked for, is brought up to date piecemeal, and lasts until
+/// its texture is gone and another needs the room.
 class TextureStore {
 public:
     explicit TextureStore(SDL_Renderer& renderer);
 
     SDL_Texture* Fetch(const Texture& texture);
-    /// Lets go of the copies that have not been fetched since the last call.
-    void ReleaseUnused();
     void ReleaseAll() { copies.clear(); }
     std::size_t Count() const { return copies.size(); }
 
@@ -25,7 +24,6 @@ private:
         glm::ivec2 size{0};
         unsigned revision = 0;
         std::size_t pieceCount = 0;
-        bool isUsed = false;
     };
 
     void UpdateCoverage(Copy& copy, const Texture& texture);
@@ -37,7 +35,7 @@ private:
     /// Outlines break up in a sprite drawn at less than half its size, as a dish is in an order bubble. SDL has no
     /// mipmaps, but lets us add one to a page where it draws with OpenGL.
     bool hasHalfSizes;
-    std::unordered_map<std::uint64_t, Copy> copies;
+    std::map<std::weak_ptr<const void>, Copy, std::owner_less<>> copies;
     std::vector<std::array<std::uint8_t, 4>> strip;
 };
 

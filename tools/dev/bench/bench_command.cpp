@@ -61,11 +61,9 @@ class Bench : public Command {
 
         // These come first, while this process has loaded nothing that its copies would inherit.
         if (Wants("launch")) {
-            const double first = LaunchMilliseconds(options), later = LaunchMilliseconds(veteran);
-            fmt::print(stderr, "launch: {:.0f} ms into the first level, and {:.0f} ms onto a map\n", first, later);
-            Note("launchMs", std::max(first, later));
+            for (const Duration launch : {MeasureLaunch(options), MeasureLaunch(veteran)}) NoteDuration("launch", launch);
         }
-        if (Wants("loads")) Note("sceneLoadMs", SceneLoadMilliseconds(veteran));
+        if (Wants("loads")) NoteDuration("sceneLoad", MeasureSlowestSceneLoad(veteran));
         if (Wants("memory")) {
             const MemoryFigures memory = MeasureMemory(veteran);
             Note("peakMb", memory.peakMegabytes);
@@ -91,13 +89,9 @@ class Bench : public Command {
             const Trial lastStar{plan, {int(plan.levels.size()) - 1, 2}};
             MeasureKitchen(lastStar, renderer.Textures());
             timesRealTime = std::min(timesRealTime, TimesRealTime(lastStar));
-            renderer.ReleaseAll();
         }
         Note("timesRealTime", std::round(timesRealTime));
-        for (int world = 1; world <= CurrentWorld::WORLD_COUNT; ++world) {
-            MeasureMap(world, renderer.Textures());
-            renderer.ReleaseAll();
-        }
+        for (int world = 1; world <= CurrentWorld::WORLD_COUNT; ++world) MeasureMap(world, renderer.Textures());
         MeasureWindows(renderer.Textures());
     }
 
@@ -152,6 +146,11 @@ class Bench : public Command {
         const std::size_t allocations = AllocationsLeftAlone(game);
         fmt::print(stderr, ", {} allocations\n", allocations);
         Note("allocationsPerFrame", double(allocations));
+    }
+
+    void NoteDuration(const std::string& name, Duration duration) {
+        Note(name + "Ms", std::round(duration.wall));
+        Note(name + "CpuMs", std::round(duration.processor));
     }
 
     void Note(const std::string& name, double figure) {

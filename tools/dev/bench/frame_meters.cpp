@@ -8,8 +8,6 @@
 #include "engine/sound/audio_source.hpp"
 #include "engine/text/text.hpp"
 
-#include <dlfcn.h> //TEMP
-extern void* tr[400][14]; extern int trn; extern bool tron; //TEMP
 namespace dev {
 namespace {
 
@@ -19,8 +17,9 @@ void Mix(std::size_t& hash, const T& value) {
 }
 
 void MixLiveParts(std::size_t& hash, const engine::Object& object) {
-    if (!object.IsActive()) return;
+    // Even if it is inactive: a pool takes its copies back a frame after they end.
     Mix(hash, &object);
+    if (!object.IsActive()) return;
     for (auto& component : object.Components()) {
         Mix(hash, component->IsLive());
         if (auto* text = dynamic_cast<const engine::Text*>(component.get())) Mix(hash, text->GetText());
@@ -79,18 +78,15 @@ std::size_t QuietFrameMeter::MostAllocations() const {
 
 void QuietFrameMeter::Begin() {
     hasSoundStarted = false;
- trn=0; tron=getenv("TR"); //TEMP
     allocationsAtStart = AllocationCount();
 }
 
 void QuietFrameMeter::End() {
     engine::Application::Current().Draw(list);
-tron=false; //TEMP
     const std::size_t allocations = AllocationCount() - allocationsAtStart, state = StateOfTheGame();
     ++frames;
     if (std::exchange(lastState, state) != state || hasSoundStarted) return;
     ++quietFrames;
-for (int i=0;i<trn;++i){ Dl_info m; dladdr((void*)&AllocationCount,&m); std::string l="\nTR"; for(int k=1;k<14;++k){Dl_info d; if(dladdr(tr[i][k],&d)&&d.dli_fbase==m.dli_fbase) l+=fmt::format(" {:x}",(char*)tr[i][k]-(char*)d.dli_fbase-1);} puts(l.c_str());} //TEMP
     mostAllocations = std::max(mostAllocations, allocations);
 }
 

@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,8 +16,24 @@ namespace {
 
 using Figures = std::vector<double>;
 
-void T(const char* n) { static double w, t; if (getenv("PH")) fmt::print(stderr, "{} {:.0f}/{:.0f}{}", n, WallMilliseconds()-w, ThreadMilliseconds()-t, n[0]=='.'?"\n":"  "); w=WallMilliseconds(); t=ThreadMilliseconds(); } //TEMP
 constexpr std::size_t sceneChanges = 200;
+
+class Stopwatch {
+public:
+    Figures Read() const { return {WallMilliseconds() - wallStart, ProcessorMilliseconds() - processorStart}; }
+    void LeaveOut(double wallMilliseconds) { wallStart += wallMilliseconds; }
+
+private:
+    /// With that of the programs that this one has run.
+    static double ProcessorMilliseconds() {
+        rusage children{};
+        getrusage(RUSAGE_CHILDREN, &children);
+        const auto milliseconds = [](timeval time) { return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3; };
+        return ThreadMilliseconds() + milliseconds(children.ru_utime) + milliseconds(children.ru_stime);
+    }
+
+    double wallStart = WallMilliseconds(), processorStart = ProcessorMilliseconds();
+};
 
 /// A game that is really drawn, though only when asked to. It plays on a copy of the options' saved game.
 class DrawnGame : public GameDriver {
@@ -25,21 +42,21 @@ public:
         options.dataFolder.clear();
         if (!original.dataFolder.empty()) std::filesystem::copy(original.dataFolder, DataFolder());
         Boot();
-T("boot"); //TEMP
-        DrawThroughLoading();
     }
 
     void Draw() { renderer.Draw(engine::Application::Current()); }
 
-    void DrawThroughLoading() {
+    void DrawThroughLoading(Stopwatch* stopwatch = nullptr) {
         Step(10);
-T("step"); //TEMP
         Draw();
-T("draw1"); //TEMP
+        if (stopwatch) {
+            // The driver paints the loading screen during the authored half second, in which the game does nothing.
+            const double start = WallMilliseconds();
+            renderer.ReadPixels();
+            stopwatch->LeaveOut(std::min(WallMilliseconds() - start, 500.0));
+        }
         WaitForScene();
-T("wait"); //TEMP
         Draw();
-T("draw2"); //TEMP
         if (!faults.empty()) throw std::runtime_error(faults.front());
         log.clear();
     }
@@ -71,41 +88,43 @@ void StartTheProgram() {
 
 }  // namespace
 
-double LaunchMilliseconds(const GameDriver::Options& options) {
-    return MiddleOfThree([&]() -> Figures {
-        const double start = WallMilliseconds();
-T("."); //TEMP
+Duration MeasureLaunch(const GameDriver::Options& options) {
+    const Figures figures = MiddleOfThree([&] {
+        Stopwatch stopwatch;
         StartTheProgram();
-T("exec"); //TEMP
-        engine::Renderer renderer;
-T("gl"); //TEMP
-        const DrawnGame game(options, renderer);
-        renderer.ReadPixels();
-T(".read"); //TEMP
-        return {WallMilliseconds() - start};
-    })[0];
-}
-
-double SceneLoadMilliseconds(const GameDriver::Options& options) {
-    const std::vector<Visit> visits = WithContent(options, &EveryScene);
-    const Figures times = MiddleOfThree([&] {
         engine::Renderer renderer;
         DrawnGame game(options, renderer);
-        Figures times;
+        game.DrawThroughLoading(&stopwatch);
+        renderer.ReadPixels();
+        return stopwatch.Read();
+    });
+    return {figures.at(0), figures.at(1)};
+}
+
+Duration MeasureSlowestSceneLoad(const GameDriver::Options& options) {
+    const std::vector<Visit> visits = WithContent(options, &EveryScene);
+    const Figures pairs = MiddleOfThree([&] {
+        engine::Renderer renderer;
+        DrawnGame game(options, renderer);
+        game.DrawThroughLoading();
+        Figures figures;
         for (const Visit& visit : visits) {
             renderer.ReadPixels();
-T(".read"); //TEMP
-            const double start = WallMilliseconds();
+            Stopwatch stopwatch;
             visit.ask();
-            game.DrawThroughLoading();
-            times.push_back(WallMilliseconds() - start);
+            game.DrawThroughLoading(&stopwatch);
+            std::ranges::copy(stopwatch.Read(), std::back_inserter(figures));
         }
-        return times;
+        return figures;
     });
-    const auto slowest = std::ranges::max_element(times);
-    fmt::print(stderr, "scene loads: {:.0f} ms as a rule, and {:.0f} ms for {}\n", Percentile(times, 0.5), *slowest,
-               visits[slowest - times.begin()].name);
-    return *slowest;
+    Duration slowest;
+    for (std::size_t i = 0; i < visits.size(); ++i) {
+        const Duration load{pairs.at(2 * i), pairs.at(2 * i + 1)};
+        fmt::print(stderr, "{:28} loads in {:3.0f} ms, {:3.0f} of them on the processor\n", visits[i].name, load.wall,
+                   load.processor);
+        slowest = {std::max(slowest.wall, load.wall), std::max(slowest.processor, load.processor)};
+    }
+    return slowest;
 }
 
 MemoryFigures MeasureMemory(const GameDriver::Options& options) {
@@ -116,6 +135,7 @@ MemoryFigures MeasureMemory(const GameDriver::Options& options) {
         const double emptyWindow = Megabytes("VmRSS");
 
         DrawnGame game(options, renderer);
+        game.DrawThroughLoading();
         {
             engine::Trackable drawing;
             game.frameEnded.Add(&drawing, [&] {

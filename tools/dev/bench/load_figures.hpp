@@ -2,15 +2,20 @@
 
 #include "dev/driver/game_driver.hpp"
 
-// Each of these works in copies of this process, which must not have loaded anything yet. Their times are by the wall
-// clock, the middle one of three tries. Simulated time makes the authored waits all but free.
+// Each of these works in copies of this process, which must not have loaded anything yet. A time is the middle one of three
+// tries. Simulated time makes the authored waits all but free.
 namespace dev {
 
-/// From starting the program to the first finished picture of the game proper.
-double LaunchMilliseconds(const GameDriver::Options& options);
+/// In milliseconds. On a busy machine, only the main thread's processor time says much.
+struct Duration {
+    double wall = 0, processor = 0;
+};
 
-/// The slowest first visit of any scene: from asking for it, through the loading screen, to handing over its first frame.
-double SceneLoadMilliseconds(const GameDriver::Options& options);
+/// From starting the program to the first finished picture of the game proper.
+Duration MeasureLaunch(const GameDriver::Options& options);
+
+/// Of the first visit to each scene: from asking for it, through the loading screen, to handing over its first frame.
+Duration MeasureSlowestSceneLoad(const GameDriver::Options& options);
 
 struct MemoryFigures {
     /// Above an empty window's, with every scene and every window of the map seen.

@@ -24,10 +24,7 @@ double Milliseconds(clockid_t clock) {
 
 // The sanitizers bring an operator new of their own.
 #if !__has_feature(address_sanitizer)
-#include <execinfo.h> //TEMP
-void* tr[400][14]; int trn; bool tron; //TEMP
 void* operator new(std::size_t size) {
- if (tron && trn<400) backtrace(tr[trn++],14); //TEMP
     ++allocationCount;
     if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
     throw std::bad_alloc();
