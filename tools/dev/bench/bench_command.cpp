@@ -61,7 +61,8 @@ class Bench : public Command {
 
         // These come first, while this process has loaded nothing that its copies would inherit.
         if (Wants("launch")) {
-            for (const Duration launch : {MeasureLaunch(options), MeasureLaunch(veteran)}) NoteDuration("launch", launch);
+            for (const Duration launch : {MeasureLaunch(options), MeasureLaunch(veteran)})
+                NoteDuration("launch", launch);
         }
         if (Wants("loads")) NoteDuration("sceneLoad", MeasureSlowestSceneLoad(veteran));
         if (Wants("memory")) {

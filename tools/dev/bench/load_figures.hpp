@@ -2,8 +2,8 @@
 
 #include "dev/driver/game_driver.hpp"
 
-// Each of these works in copies of this process, which must not have loaded anything yet. A time is the middle one of three
-// tries. Simulated time makes the authored waits all but free.
+// Each of these works in copies of this process, which must not have loaded anything yet. A time is the middle one of
+// three tries. Simulated time makes the authored waits all but free.
 namespace dev {
 
 /// In milliseconds. On a busy machine, only the main thread's processor time says much.

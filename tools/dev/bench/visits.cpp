@@ -35,7 +35,8 @@ std::vector<Visit> EveryScene() {
     for (int world = 1; world <= CurrentWorld::WORLD_COUNT; ++world)
         maps.push_back({fmt::format("world {}", world), [world] { AskForMap(WorldType::Default, world); }});
     for (const WorldType type : {WorldType::Event, WorldType::JuiceParty, WorldType::WaterPark})
-        maps.push_back({fmt::format("event map {}", int(type)), [type] { AskForMap(type, CurrentWorld::WORLD_COUNT); }});
+        maps.push_back(
+            {fmt::format("event map {}", int(type)), [type] { AskForMap(type, CurrentWorld::WORLD_COUNT); }});
 
     std::vector<Visit> visits;
     for (std::size_t turn = 0; const std::string& id : blueprint::Kitchen::Ids()) {
