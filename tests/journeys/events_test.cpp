@@ -327,6 +327,13 @@ TEST_F(JuicePartyJourney, GoesThroughAllItsLevelsAndRewardsAndReturnsThreeLevels
     EnterAt(0);
     for (int level = 1; level <= 30; ++level) {
         SCOPED_TRACE(level);
+        if (level == 12) {
+            Launch();
+            CookAWhileAndLeave();
+            ASSERT_EQ(Party().CurrentLevelIndex(), 10);
+            Launch();
+            Win();
+        }
         Launch();
         Win();
         ASSERT_EQ(Party().CurrentLevelIndex(), level);
