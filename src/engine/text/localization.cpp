@@ -41,6 +41,14 @@ bool IsDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
 }
 
+/// A bare slash between two numbers is the decimal point of Persian.
+void SpaceOutSlashes(std::u32string& characters, char32_t zero) {
+    const auto isLocalDigit = [&](std::size_t i) { return characters[i] >= zero && characters[i] <= zero + 9; };
+    for (std::size_t i = 1; i + 1 < characters.size(); ++i)
+        if (characters[i] == U'/' && isLocalDigit(i - 1) && isLocalDigit(i + 1))
+            characters.replace(i, 1, U"\u202f/\u202f");
+}
+
 }  // namespace
 
 void Localization::SetStore(Store store) {
@@ -124,6 +132,7 @@ std::string Localization::FixRightToLeft(std::string_view text) {
         else if (latinLetters < 2)
             character = zero + (character - U'0');
     }
+    SpaceOutSlashes(characters, zero);
     return EncodeUtf8(characters);
 }
 

@@ -1,5 +1,6 @@
 #include "events/framework/rewards.hpp"
 
+#include "engine/text/localization.hpp"
 #include "gamedata/economy/currency.hpp"
 #include "gamedata/economy/currency_provider.hpp"
 #include "gamedata/economy/energy.hpp"
@@ -40,7 +41,7 @@ engine::Sprite Reward_Energy::Icon() const {
 }
 
 std::string Reward_Energy::Label() const {
-    return fmt::format("{}m", duration);
+    return engine::Localization::Translate("Events/Minutes", {{"Minutes", std::to_string(duration)}});
 }
 
 void Reward_Energy::Apply(engine::Vec2) {

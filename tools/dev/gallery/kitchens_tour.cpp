@@ -18,5 +18,18 @@ const GalleryTour tour("kitchens", [](GameDriver& game, const Shoot& shoot) {
     }
 });
 
+/// Each kitchen with everything on the heat left there.
+const GalleryTour burnt("burnt_food", [](GameDriver& game, const Shoot& shoot) {
+    for (auto& id : WithContent(game.options, &blueprint::Kitchen::Ids)) {
+        KitchenPlan plan = WithContent(game.options, [&] { return KitchenPlan::Load(id); });
+        plan.levels.back().rules[0].mySecondaryLimitType = SubLevel::SecondaryLimitType::none;
+        Trial{plan, {int(plan.levels.size()) - 1, 0}}.Enter(game);
+        AutomaticPlayer(game).PlayFor(11);
+        game.Wait(20);
+        shoot("burnt_" + id);
+        game.Kill();
+    }
+});
+
 }  // namespace
 }  // namespace dev

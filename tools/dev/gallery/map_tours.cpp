@@ -1,6 +1,8 @@
 #include "dev/driver/map_driver.hpp"
 #include "dev/gallery/gallery.hpp"
+#include "dev/sandbox/sandbox.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
+#include "meta/map/map_scroll_rect.hpp"
 #include "meta/map/scroll_manager.hpp"
 
 namespace dev {
@@ -76,6 +78,48 @@ const GalleryTour worlds("worlds", [](GameDriver& game, const Shoot& shoot) {
         game.WaitForScene();
         game.Wait(1);
     }
+});
+
+/// Shoots the map a screenful at a time, from its left end to its right.
+void ShootRoad(GameDriver& game, const Shoot& shoot, const std::string& name) {
+    constexpr float screenful = 1900;
+    auto& map = *engine::FindFirst<MapScrollRect>();
+    for (int part = 0; part * screenful < map.Content().Size().x; ++part) {
+        map.SetPosition(-(part + 0.5f) * screenful);
+        game.Wait(1);
+        shoot(fmt::format("road_{}_{:02}", name, part + 1));
+    }
+}
+
+const GalleryTour roads("roads", [](GameDriver& game, const Shoot& shoot) {
+    BootOnMap(game, {.level = 715});
+    const auto travel = [&](std::string_view button) {
+        game.Tap(button);
+        game.WaitForScene();
+    };
+    for (int world = 6; world > 0; --world) {
+        ShootRoad(game, shoot, std::to_string(world));
+        ScrollTo(1);
+        travel(world > 1 ? "PreviousWorld" : "FunfairButton");
+    }
+    ShootRoad(game, shoot, "funfair");
+});
+
+/// Every event and offer at once: as many buttons as a map ever has.
+const GalleryTour busyMap("busy_map", [](GameDriver& game, const Shoot& shoot) {
+    Sandbox sandbox;
+    game.options.settings = sandbox.GameSettings();
+    BootOnMap(game, {.level = 70, .hasOffersAhead = true},
+              {"food_rush", "pizza_delivery", "juice_party", "water_park"});
+    const auto closeWindows = [&] {
+        while (game.WaitUntil([&] { return game.CanTap("Close") || game.CanTap("OK"); }, 5))
+            game.Tap(game.CanTap("Close") ? "Close" : "OK");
+    };
+    closeWindows();
+    shoot("busy_map");
+    game.ShiftClock(engine::TimeSpan::FromHours(13));
+    closeWindows();
+    shoot("busy_map_later");
 });
 
 const GalleryTour funfair("funfair", [](GameDriver& game, const Shoot& shoot) {

@@ -8,6 +8,7 @@
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/current_level.hpp"
+#include "kitchen/blueprint/kitchen_blueprint.hpp"
 
 namespace dev {
 namespace {
@@ -91,11 +92,13 @@ const GalleryTour upgrades("upgrades", [](GameDriver& game, const Shoot& shoot) 
     TapAndShoot(game, shoot, "BuyButton", "upgrades_with_gems");
 });
 
-const GalleryTour fullPantry("upgrades_full", [](GameDriver& game, const Shoot& shoot) {
-    BootOnMap(game, {.level = 105});
-    EnterUpgrades(game, "pizzeria");
-    game.Wait(1);
-    shoot("upgrades_pizzeria");
+const GalleryTour pantries("pantries", [](GameDriver& game, const Shoot& shoot) {
+    BootOnMap(game, {.level = 715});
+    for (const std::string& kitchen : blueprint::Kitchen::Ids()) {
+        EnterUpgrades(game, kitchen);
+        game.Wait(1);
+        shoot("pantry_" + kitchen);
+    }
 });
 
 const GalleryTour tutorials("map_tutorials", [](GameDriver& game, const Shoot& shoot) {
