@@ -41,12 +41,14 @@ bool IsDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
 }
 
-/// A bare slash between two numbers is the decimal point of Persian.
-void SpaceOutSlashes(std::u32string& characters, char32_t zero) {
+/// Between two digits, a bare slash is the decimal point of Persian, and a full stop looks like a zero.
+void FixSeparators(std::u32string& characters, char32_t zero) {
     const auto isLocalDigit = [&](std::size_t i) { return characters[i] >= zero && characters[i] <= zero + 9; };
-    for (std::size_t i = 1; i + 1 < characters.size(); ++i)
-        if (characters[i] == U'/' && isLocalDigit(i - 1) && isLocalDigit(i + 1))
-            characters.replace(i, 1, U"\u202f/\u202f");
+    for (std::size_t i = 1; i + 1 < characters.size(); ++i) {
+        if (!isLocalDigit(i - 1) || !isLocalDigit(i + 1)) continue;
+        if (characters[i] == U'.') characters[i] = U'\u066b';
+        if (characters[i] == U'/') characters.replace(i, 1, U"\u202f/\u202f");
+    }
 }
 
 }  // namespace
@@ -132,7 +134,7 @@ std::string Localization::FixRightToLeft(std::string_view text) {
         else if (latinLetters < 2)
             character = zero + (character - U'0');
     }
-    SpaceOutSlashes(characters, zero);
+    FixSeparators(characters, zero);
     return EncodeUtf8(characters);
 }
 

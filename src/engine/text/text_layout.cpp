@@ -11,9 +11,18 @@ namespace {
 /// In ems. A line's own height is that of its letters, so that a label centres on what the eye sees.
 struct LineMetrics {
     float baseline, pitch;
+    float height = 1;
 };
 constexpr LineMetrics latinMetrics{0.84f, 1.3f};
 constexpr LineMetrics arabicMetrics{0.79f, 1.5f};
+/// Persian and Arabic digits are slight, and have no tails: on their own they are set larger, in the same height.
+constexpr LineMetrics arabicNumberMetrics{0.76f, 1.2f, 0.84f};
+
+LineMetrics MetricsOf(std::u32string_view text, bool readerIsRightToLeft) {
+    if (!readerIsRightToLeft) return latinMetrics;
+    const auto isLetter = [](char32_t c) { return IsRightToLeftLetter(c) || (IsLeftToRightLetter(c) && c != U'x'); };
+    return std::ranges::any_of(text, isLetter) ? arabicMetrics : arabicNumberMetrics;
+}
 
 constexpr float shrinkStep = 0.96f;
 constexpr float tolerance = 0.01f;  // canvas units
@@ -114,18 +123,18 @@ private:
 
 TextLayout TextLayout::Of(std::u32string_view text, const Options& options, Fonts& fonts) {
     const LineBreaker breaker(text, options.rightToLeft, fonts);
-    const LineMetrics metrics = options.rightToLeft ? arabicMetrics : latinMetrics;
+    const LineMetrics metrics = MetricsOf(text, options.rightToLeft);
     const float pitch = metrics.pitch * options.lineSpacing;
 
     TextLayout layout;
     std::vector<Span> spans;
-    for (layout.size = options.size;; layout.size = std::max(layout.size * shrinkStep, options.minSize)) {
+    for (layout.size = options.size / metrics.height;; layout.size = std::max(layout.size * shrinkStep, options.minSize)) {
         const bool isSmallest = layout.size <= std::max(options.minSize, 1.0f);
         spans = breaker.Break(options.wrap ? (options.width + tolerance / 2) / layout.size : unbounded, isSmallest);
         layout.width = 0;
         for (const Span& span : spans)
             layout.width = std::max(layout.width, breaker.Width(span.begin, span.end) * layout.size);
-        layout.height = (1 + pitch * static_cast<float>(spans.size() - 1)) * layout.size;
+        layout.height = (metrics.height + pitch * static_cast<float>(spans.size() - 1)) * layout.size;
         layout.overflows = layout.width > options.width + tolerance || layout.height > options.height + tolerance;
         if (!layout.overflows || isSmallest) break;
     }

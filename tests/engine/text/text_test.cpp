@@ -50,7 +50,7 @@ TEST_F(Texts, FollowTheLanguageWithTheirParametersUntilGivenARawText) {
 TEST_F(Texts, KeepLatinDigitsInTagsInLatinWordsAndWhereAsked) {
     Localization::SetCurrentLanguage("Persian");
     EXPECT_EQ(Localization::FixRightToLeft("<color=#112233>x3</color> MP3 10"), "<color=#112233>x۳</color> MP3 ۱۰");
-    EXPECT_EQ(Localization::FixRightToLeft("46/120 a/b"), "۴۶\u202f/\u202f۱۲۰ a/b");
+    EXPECT_EQ(Localization::FixRightToLeft("46/120 a/b $0.99 5."), "۴۶\u202f/\u202f۱۲۰ a/b $۰٫۹۹ ۵.");
     EXPECT_EQ(Show("Text: {text: '10', localDigits: false}").ShownText(), "10");
 }
 

@@ -1,6 +1,7 @@
 #include "dev/balance/trial.hpp"
 #include "dev/gallery/gallery.hpp"
 #include "kitchen/blueprint/kitchen_blueprint.hpp"
+#include "kitchen/stations/bake_place.hpp"
 
 namespace dev {
 namespace {
@@ -18,14 +19,22 @@ const GalleryTour tour("kitchens", [](GameDriver& game, const Shoot& shoot) {
     }
 });
 
-/// Each kitchen with everything on the heat left there.
+bool AnyPlaceIs(BakePlace::State state) {
+    return std::ranges::any_of(engine::FindAll<BakePlace>(), [=](auto* place) { return place->MyState() == state; });
+}
+
+/// Each kitchen after its cook has walked away from the heat.
 const GalleryTour burnt("burnt_food", [](GameDriver& game, const Shoot& shoot) {
+    game.SetUpPlayer({.level = 10});  // past the lesson on burning
     for (auto& id : WithContent(game.options, &blueprint::Kitchen::Ids)) {
         KitchenPlan plan = WithContent(game.options, [&] { return KitchenPlan::Load(id); });
         plan.levels.back().rules[0].mySecondaryLimitType = SubLevel::SecondaryLimitType::none;
         Trial{plan, {int(plan.levels.size()) - 1, 0}}.Enter(game);
-        AutomaticPlayer(game).PlayFor(11);
-        game.Wait(20);
+        AutomaticPlayer player(game);
+        player.PlayFor(6);
+        for (int turn = 0; turn < 40 && !AnyPlaceIs(BakePlace::State::baking); ++turn) player.PlayFor(0.7f);
+        game.WaitUntil([] { return AnyPlaceIs(BakePlace::State::burned); }, 25);
+        game.Wait(2);
         shoot("burnt_" + id);
         game.Kill();
     }

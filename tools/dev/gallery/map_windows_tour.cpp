@@ -5,6 +5,7 @@
 #include "gamedata/goals/achievement.hpp"
 #include "gamedata/goals/daily_bonus_info.hpp"
 #include "gamedata/goals/daily_task_manager.hpp"
+#include "gamedata/kitchen_content/kitchen_database.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/current_level.hpp"
@@ -95,8 +96,10 @@ const GalleryTour upgrades("upgrades", [](GameDriver& game, const Shoot& shoot) 
 const GalleryTour pantries("pantries", [](GameDriver& game, const Shoot& shoot) {
     BootOnMap(game, {.level = 715});
     for (const std::string& kitchen : blueprint::Kitchen::Ids()) {
+        const auto& database = Assets::Load<KitchenDatabase>("kitchens/" + kitchen + "/database");
+        for (auto& level : database.Levels()) level->GetSubLevel(0)->UnlockAllNecessaryIngredients(database);
         EnterUpgrades(game, kitchen);
-        game.Wait(1);
+        game.Wait(3);
         shoot("pantry_" + kitchen);
     }
 });
