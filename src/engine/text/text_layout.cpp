@@ -128,7 +128,8 @@ TextLayout TextLayout::Of(std::u32string_view text, const Options& options, Font
 
     TextLayout layout;
     std::vector<Span> spans;
-    for (layout.size = options.size / metrics.height;; layout.size = std::max(layout.size * shrinkStep, options.minSize)) {
+    for (layout.size = options.size / metrics.height;;
+         layout.size = std::max(layout.size * shrinkStep, options.minSize)) {
         const bool isSmallest = layout.size <= std::max(options.minSize, 1.0f);
         spans = breaker.Break(options.wrap ? (options.width + tolerance / 2) / layout.size : unbounded, isSmallest);
         layout.width = 0;

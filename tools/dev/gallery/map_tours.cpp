@@ -1,4 +1,5 @@
 #include "dev/driver/map_driver.hpp"
+#include "dev/driver/water_park_driver.hpp"
 #include "dev/gallery/gallery.hpp"
 #include "dev/sandbox/sandbox.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
@@ -84,7 +85,7 @@ const GalleryTour worlds("worlds", [](GameDriver& game, const Shoot& shoot) {
 void ShootRoad(GameDriver& game, const Shoot& shoot, const std::string& name) {
     constexpr float screenful = 1900;
     auto& map = *engine::FindFirst<MapScrollRect>();
-    for (int part = 0; part * screenful < map.Content().Size().x; ++part) {
+    for (int part = 0; (part + 0.25f) * screenful < map.Content().Size().x; ++part) {
         map.SetPosition(-(part + 0.5f) * screenful);
         game.Wait(1);
         shoot(fmt::format("road_{}_{:02}", name, part + 1));
@@ -105,6 +106,21 @@ const GalleryTour roads("roads", [](GameDriver& game, const Shoot& shoot) {
     ShootRoad(game, shoot, "funfair");
 });
 
+const GalleryTour partyRoad("roads_juice_party", [](GameDriver& game, const Shoot& shoot) {
+    BootOnMap(game, {.level = 54}, {"juice_party"});
+    game.Tap("JuicePartyEntry/Enter");
+    game.WaitForScene();
+    game.Tap("LevelWindow/Close");
+    ShootRoad(game, shoot, "juice_party");
+});
+
+const GalleryTour parkRoad("roads_water_park", [](GameDriver& game, const Shoot& shoot) {
+    BootWithWaterPark(game, 4);
+    EnterWaterPark(game);
+    game.Tap("LevelWindow/Close");
+    ShootRoad(game, shoot, "water_park");
+});
+
 /// Every event and offer at once: as many buttons as a map ever has.
 const GalleryTour busyMap("busy_map", [](GameDriver& game, const Shoot& shoot) {
     Sandbox sandbox;
@@ -117,7 +133,7 @@ const GalleryTour busyMap("busy_map", [](GameDriver& game, const Shoot& shoot) {
     };
     closeWindows();
     shoot("busy_map");
-    game.ShiftClock(engine::TimeSpan::FromHours(13));
+    game.ShiftClock(engine::TimeSpan::FromHours(30));
     closeWindows();
     shoot("busy_map_later");
 });
