@@ -33,7 +33,7 @@ const GalleryTour burnt("burnt_food", [](GameDriver& game, const Shoot& shoot) {
         AutomaticPlayer player(game);
         player.PlayFor(6);
         for (int turn = 0; turn < 40 && !AnyPlaceIs(BakePlace::State::baking); ++turn) player.PlayFor(0.7f);
-        game.WaitUntil([] { return AnyPlaceIs(BakePlace::State::burned); }, 25);
+        game.WaitUntil([] { return AnyPlaceIs(BakePlace::State::burned); }, 40);
         game.Wait(2);
         shoot("burnt_" + id);
         game.Kill();
