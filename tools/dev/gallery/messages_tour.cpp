@@ -44,6 +44,14 @@ const GalleryTour tour("messages", [](GameDriver& game, const Shoot& shoot) {
     overlay.ShowMessage(longMessage.Translate(), overlay.Owner().Find("MessageTop"));
     overlay.ShowVisibleAreas({{.target = popup.Owner(), .showCircle = true, .showHand = true}});
     settleAndShoot("tutorial_overlay");
+
+    // The lessons that no other tour comes to.
+    for (const std::string key : {"Lesson/Juice", "Lesson/Combo", "Lesson/ComboTip", "Lesson/NoBurn", "Lesson/NoTrash",
+                                  "Lesson/NoUpsetCustomer", "WaterPark/TutorialBalls"}) {
+        overlay.ShowMessage(engine::Term(key).Translate(), overlay.Owner().Find("MessageTop"));
+        game.Wait(2);
+        settleAndShoot("lesson_" + key.substr(key.find('/') + 1));
+    }
 });
 
 }  // namespace
