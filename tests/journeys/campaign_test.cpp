@@ -2,6 +2,7 @@
 
 #include "dev/balance/trial.hpp"
 #include "gamedata/economy/booster.hpp"
+#include "gamedata/economy/energy.hpp"
 #include "kitchen/blueprint/kitchen_blueprint.hpp"
 #include "support/game_test.hpp"
 
@@ -23,13 +24,31 @@ TEST_F(WholeGame, LeadsANewPlayerIntoTheSecondRestaurant) {
         EXPECT_FALSE(engine::Assets::Load<Booster>(booster).IsLocked()) << booster;
 }
 
+TEST_F(WholeGame, GoesOnThroughAWorldGateForAPlayerWhoWaitsForEnergy) {
+    game.SetUpPlayer({.level = 240, .coins = 100'000, .also = [] {
+                          for (int point = 0; point < Energy::storageCapacity; ++point) Energy::Instance().Use();
+                      }});
+    dev::Campaign campaign(game);
+    campaign.PlayTo(241);
+    EXPECT_EQ(campaign.record.levelReached, 241);
+    EXPECT_EQ(campaign.record.energyWaits, 1);
+}
+
+TEST_F(WholeGame, StillHasWorkAfterItsLastStar) {
+    game.SetUpPlayer({.level = dev::Campaign::lastLevel, .coins = 100'000});
+    dev::Campaign campaign(game);
+    campaign.PlayTo(dev::Campaign::lastLevel);
+    EXPECT_EQ(campaign.record.levelReached, dev::Campaign::lastLevel);
+    EXPECT_EQ(campaign.record.played, 4) << "three stars, and an extra job after a restart";
+}
+
 TEST_F(WholeGame, HasAFirstAndALastLevelThatCanBeWonInEveryKitchen) {
     const auto kitchens = dev::WithContent(game.options, [] {
         std::vector<dev::KitchenPlan> plans;
         for (auto& id : blueprint::Kitchen::Ids()) plans.push_back(dev::KitchenPlan::Load(id));
         return plans;
     });
-    ASSERT_GE(kitchens.size(), 21);
+    ASSERT_GE(kitchens.size(), 22);
     for (const dev::KitchenPlan& kitchen : kitchens)
         for (const dev::Stage stage : {dev::Stage{0, 0}, {int(kitchen.levels.size()) - 1, Level::subLevelCount - 1}})
             EXPECT_TRUE((dev::Trial{kitchen, stage}.Play(game.options).isWon))
