@@ -7,6 +7,8 @@
 #include "engine/core/application.hpp"
 #include "engine/sound/audio_source.hpp"
 #include "engine/ui/input.hpp"
+#include "platform/desktop/desktop_services.hpp"
+#include "platform/links.hpp"
 
 namespace platform {
 namespace {
@@ -15,7 +17,7 @@ using engine::Input;
 using engine::Vec2;
 
 constexpr glm::ivec2 smallestSize{640, 360};
-constexpr int pausedWakeMs = 250;  // a signal is only noticed on waking
+constexpr int pausedWakeMs = 250;  // a signal or a link is only noticed on waking
 
 engine::SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::ivec2 size) {
     // With no display SDL settles for drawing off screen, where the game would run unseen.
@@ -45,9 +47,12 @@ void DesktopWindow::Run(engine::Application& application) {
     SDL_ShowWindow(window.get());
     application.Resize(PixelSize());
 
+    const engine::Trackable listener;
+    Links().activated.Add(&listener, [this] { ComeToFront(); });
+
     Clock::time_point lastStep = nextFrame = Clock::now();
     while (!application.HasQuit()) {
-        if (isPaused) SDL_WaitEventTimeout(nullptr, pausedWakeMs);
+        if (isPaused) { SDL_WaitEventTimeout(nullptr, pausedWakeMs); DeliverHandedOverLinks(); }
         for (SDL_Event event; !application.HasQuit() && SDL_PollEvent(&event);) Handle(event, application);
         if (isPaused || application.HasQuit()) continue;
 
@@ -124,6 +129,13 @@ void DesktopWindow::HandleFinger(const SDL_Event& event) {
         finger.reset();
         Input::Release(pixel);
     }
+}
+
+void DesktopWindow::ComeToFront() {
+    SDL_ShowWindow(window.get());
+    // Restoring any other window would undo its being maximised.
+    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window.get());
+    SDL_RaiseWindow(window.get());
 }
 
 void DesktopWindow::SetPaused(bool paused, engine::Application& application) {

@@ -22,7 +22,7 @@ public:
     glm::ivec2 PixelSize() const { return renderer.OutputSize(); }
 
     /// Steps and draws a started application until it has quit. Closing the window, SIGTERM and SIGINT quit it;
-    /// while the window is minimised it is paused and stands still.
+    /// while the window is minimised it is paused and stands still. A link brings it back, and to the front.
     void Run(engine::Application& application);
 
 private:
@@ -32,6 +32,7 @@ private:
     void HandleWindow(const SDL_Event& event, engine::Application& application);
     void HandleKey(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
+    void ComeToFront();
     void SetPaused(bool paused, engine::Application& application);
     void WaitForNextFrame(int framesPerSecond);
     engine::Vec2 ToPixels(int x, int y) const;

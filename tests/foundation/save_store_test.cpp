@@ -1,5 +1,6 @@
+#include "dev/driver/intercepted_storage.hpp"
 #include "foundation/save/saved.hpp"
-#include "platform/services.hpp"
+#include "platform/preferences.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -12,36 +13,6 @@ std::string SaveWithCoins(int coins) {
     return fmt::format(R"({{"StringData":[],"IntData":[{{"Key":"coins","Value":{}}}],"FloatData":[],"BoolData":[]}})",
                        coins);
 }
-
-/// Passes everything on to the real storage, apart from the writes that a test refuses.
-class UnreliableStorage : public platform::Storage {
-public:
-    using Verdict = std::function<WriteResult(std::string_view name)>;
-
-    static void Install(Verdict verdict) {
-        auto& services = platform::CurrentServices();
-        services.storage = std::make_unique<UnreliableStorage>(std::move(services.storage), std::move(verdict));
-        services.preferences = std::make_unique<platform::Preferences>(*services.storage);
-    }
-
-    UnreliableStorage(std::unique_ptr<Storage> real, Verdict verdict)
-        : real(std::move(real)), verdict(std::move(verdict)) {}
-
-    WriteResult Write(std::string_view name, std::string_view bytes) override {
-        const WriteResult result = verdict(name);
-        return result == WriteResult::Written ? real->Write(name, bytes) : result;
-    }
-    std::filesystem::path PathOf(std::string_view name) const override { return real->PathOf(name); }
-    std::optional<std::uintmax_t> SizeOf(std::string_view name) const override { return real->SizeOf(name); }
-    Text Read(std::string_view name) const override { return real->Read(name); }
-    WriteResult Append(std::string_view name, std::string_view bytes) override { return real->Append(name, bytes); }
-    bool Rename(std::string_view from, std::string_view to) override { return real->Rename(from, to); }
-    void Remove(std::string_view name) override { real->Remove(name); }
-
-private:
-    std::unique_ptr<Storage> real;
-    Verdict verdict;
-};
 
 class SaveStoreTest : public SceneTest {
 protected:
@@ -135,7 +106,7 @@ TEST_F(SaveStoreTest, MovesAGoodFileFromTheOldPlaceAndLetsNoBadOneHarmTheMirror)
 TEST_F(SaveStoreTest, AfterAFailedWriteTheMirrorWinsUntilTheFileHasCaughtUp) {
     for (const WriteResult failure : {WriteResult::Failed, WriteResult::Denied}) {
         StartWith(SaveWithCoins(1), SaveWithCoins(1));
-        UnreliableStorage::Install([=](auto name) { return name == "saveData.json" ? failure : WriteResult::Written; });
+        dev::InterceptWrites([=](auto name, auto, auto& write) { return name == "saveData.json" ? failure : write(); });
         for (const int count : {2, 3}) {
             coins = count;
             FileBasedPrefs::ManualySave();
@@ -157,8 +128,8 @@ TEST_F(SaveStoreTest, KilledAtAnyWriteItHasTheOldOrTheNewProgressInStepWithThePr
     bool wasKilled = true;
     for (int writesLeft = 0; wasKilled; ++writesLeft) {
         StartWith(SaveWithCoins(1), SaveWithCoins(1));
-        UnreliableStorage::Install(
-            [left = writesLeft](auto) mutable { return left-- > 0 ? WriteResult::Written : throw Killed(); });
+        dev::InterceptWrites(
+            [left = writesLeft](auto, auto, auto& write) mutable { return left-- > 0 ? write() : throw Killed(); });
         coins = 2;
         platform::Prefs().SetInt("coinsToo", 2);
         try {

@@ -120,7 +120,7 @@ TEST_F(Economy, EnergyStaysInItsRangeWhateverThePeriodAndTheClockDo) {
     energy.Use();
     game.ShiftClock(TimeSpan::FromDays(-1));
     EXPECT_EQ(energy.Count(), 0);
-    game.ShiftClock(TimeSpan::FromDays(1));
+    game.ShiftClock(TimeSpan::FromMinutes(80.1));
 
     // Just under twenty minutes are left.
     for (auto [period, count] : {std::pair{10, 3}, {1, 0}, {0, 0}, {-5, 0}, {INT_MAX, 4}}) {

@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "dev/driver/map_driver.hpp"
+#include "dev/player/automatic_player.hpp"
+#include "gamedata/economy/booster.hpp"
 #include "dev/sandbox/sandbox.hpp"
 #include "engine/data/content.hpp"
 #include "engine/sound/audio_source.hpp"
@@ -241,6 +243,35 @@ TEST_F(Boot, TheBackKeyDoesNotReachTheSceneThatIsBeingLeft) {
     for (int press = 0; press < 3; ++press) game.Back();
     game.WaitForScene();
     EXPECT_EQ(SceneFile(), "kitchens/burger_grill");
+}
+
+TEST_F(OnlineBoot, AKitchenIsDownloadedAsItsBlueprintAndGivingUpOnItCostsNothing) {
+    game.Open();
+    std::ostringstream bundled;
+    bundled << std::ifstream(engine::Content::ShareFolder() / "content/kitchens/breakfast_cafe.yaml").rdbuf();
+    const std::string text = bundled.str() + "stage: {children: [{name: NewSign}]}\n";
+    sandbox.PublishLabel("breakfast_cafe", {{"kitchens/breakfast_cafe.yaml", text}});
+    sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["{}"]}})", sandbox.ContentHost()));
+    sandbox.SetFault(Endpoint::Content, {FaultKind::CutOff});
+    dev::BootOnMap(game, {.level = 19});
+    auto& noBurn = Assets::Load<ToggleableBooster>("boosters/no_burn");
+    noBurn.SetCount(1);
+
+    game.Tap("PlayButton");
+    game.Tap("LevelWindow/NoBurn");
+    game.Tap("LevelWindow/LaunchButton");
+    EXPECT_EQ(std::pair(Energy::Instance().Count(), noBurn.Count()), std::pair(4, 0));
+    game.Tap("DownloadFailed/Back");
+    game.WaitForScene();
+    EXPECT_EQ(std::pair(Energy::Instance().Count(), noBurn.Count()), std::pair(5, 1));
+
+    sandbox.SetFault(Endpoint::Content, {});
+    game.Wait(2);
+    game.TryTap("PlayButton");
+    game.Tap("LevelWindow/LaunchButton");
+    game.WaitForScene();
+    EXPECT_TRUE(game.IsActive("NewSign"));
+    EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
 }
 
 TEST_F(Boot, AKitchenThatCannotBeReadIsAFailedLoadOfTheUpgradeScene) {

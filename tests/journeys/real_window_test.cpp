@@ -38,8 +38,11 @@ TEST_F(RealWindow, ANewPlayerWinsTheFirstLevelWithTheMouse) {
     const std::string start =
         fmt::format("{} ./kitchora --size 800x450 --data-dir '{}'", display, game.DataFolder().string());
     Program kitchora(start);
-    ASSERT_EQ(Program(display + " timeout 60 xdotool search --sync --name Kitchora").Finish().status, 0);
+    const std::string findShown = display + " timeout 60 xdotool search --sync --onlyvisible --name Kitchora";
+    ASSERT_EQ(Program(findShown + " windowunmap --sync").Finish().status, 0);
+    std::this_thread::sleep_for(1s);  // for the game to notice, and stand still
     EXPECT_EQ(Program(start + " kitchora://hello").Finish().status, 0) << "a second copy hands over its link and exits";
+    ASSERT_EQ(Program(findShown).Finish().status, 0) << "the link brings a hidden window back";
 
     // It cannot see the screen, so it goes round the stations until the win has been saved.
     const auto deadline = std::chrono::steady_clock::now() + 5min;

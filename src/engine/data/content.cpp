@@ -70,9 +70,15 @@ void Content::AddRoot(const fs::path& folder) {
     std::erase(roots, folder);
     roots.insert(roots.begin(), folder);
     // A file may have been read already, if only to see that a reference to it is sound.
-    std::erase_if(Slot<Content>().files, [&](auto& file) {
+    const auto holds = [&](const std::string& name) {
         std::error_code ignored;
-        return fs::is_regular_file(folder / (file.first + ".yaml"), ignored);
+        return fs::is_regular_file(folder / (name + ".yaml"), ignored);
+    };
+    std::erase_if(Slot<Content>().files, [&](auto& file) {
+        const std::string& name = file.first;
+        return holds(name) || std::ranges::any_of(Expansions(), [&](auto& expansion) {
+            return IsBelow(name, expansion.to) && holds(std::string(expansion.from) + name.substr(expansion.to.size()));
+        });
     });
 }
 

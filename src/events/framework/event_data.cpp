@@ -50,8 +50,9 @@ int EventData::MinutesRunAt(engine::DateTime moment) const {
 }
 
 bool EventData::IsDueToRepeat() const {
-    return PlayerInfo::LevelIndex() + 1 >= StartLevel() &&
-           (engine::DateTime::Now() - LastStartDate()).TotalSeconds() >= timer->Duration();
+    // The last start lies ahead once the clock has been set back.
+    const double secondsApart = std::abs((engine::DateTime::Now() - LastStartDate()).TotalSeconds());
+    return PlayerInfo::LevelIndex() + 1 >= StartLevel() && secondsApart >= timer->Duration();
 }
 
 LevelBasedEventData::LevelBasedEventData(const std::string& keyPrefix)

@@ -16,8 +16,7 @@ using SaveState = FileBasedPrefs::SaveState;
 
 const engine::Registration<FileBasedPrefsQuitListener> registration;
 
-/// Set while the file is older than the mirror.
-const PrefBool isFileStale{"IsSaveFileStale"};
+const PrefBool isFileStale{std::string(FileBasedPrefs::staleKey)};
 /// Set once the old location is not worth another look.
 const PrefBool arePathsEqual{"ArePathsEqual"};
 
@@ -70,11 +69,14 @@ bool WriteToSaveFile(std::string_view data) {
     const bool isFileCurrent = platform::Files().Read(FileBasedPrefs::SaveFileName) == data;
     platform::Prefs().SetString(FileBasedPrefs::saveKey, data);
     isFileStale = !isFileCurrent;
-    const bool isSaved = FlushPreferences();
+    // A nearly full disk may have room for the file alone, which must not get ahead of the preferences.
+    if (!FlushPreferences()) return false;
 
-    if (isFileCurrent || !WriteFile(data)) return isSaved;
-    isFileStale = false;
-    return FlushPreferences() || isSaved;
+    if (!isFileCurrent && WriteFile(data)) {
+        isFileStale = false;
+        FlushPreferences();
+    }
+    return true;
 }
 
 Source ReadFile(std::string_view name) {
@@ -91,7 +93,7 @@ Source ReadOrMoveFile() {
     Source old = ReadFile(FileBasedPrefs::OldSaveFileName);
     if (!old.model) return old;
     const std::string text = old.model->ToJson();
-    WriteToSaveFile(text);
+    if (!WriteToSaveFile(text)) return old;
     files.Remove(FileBasedPrefs::OldSaveFileName);
     if (!files.Exists(FileBasedPrefs::SaveFileName)) {
         arePathsEqual = true;

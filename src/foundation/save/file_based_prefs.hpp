@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view OldSaveFileName = "files/saveData.json";
     /// The preference that holds the mirror.
     static constexpr std::string_view saveKey = "KitchoraData";
+    /// The preference that is set while the file is older than the mirror.
+    static constexpr std::string_view staleKey = "IsSaveFileStale";
 
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -22,9 +22,10 @@ SavedDate StoredNextDay() {
 
 void NoticeNewDay() {
     const DateTime now = DateTime::Now(), nextDay = StoredNextDay();
-    if (now <= nextDay) return;
-    GameTimer::NewDayEvent().Raise((now - nextDay).Hours());
-    StoredNextDay() = now.Date().AddDays(1);
+    const DateTime midnight = now.Date().AddDays(1);
+    if (now > nextDay) GameTimer::NewDayEvent().Raise((now - nextDay).Hours());
+    // A clock that has been set back by more than travel explains must not hold the next day up for as long.
+    if (now > nextDay || nextDay > midnight.AddDays(1)) StoredNextDay() = midnight;
 }
 
 }  // namespace

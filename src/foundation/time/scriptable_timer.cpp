@@ -26,6 +26,8 @@ bool ScriptableTimer::IsStarted() const {
 DateTime ScriptableTimer::StartTime() const {
     if (!IsStarted()) return DateTime::Now();
     if (!cachedStartTime) cachedStartTime = PrefDate(PreferenceKey(), DateTime::Now()).Get();
+    // After the clock has been set back, it starts over rather than wait for its own start.
+    if (*cachedStartTime > DateTime::Now()) PrefDate(PreferenceKey()).Set(cachedStartTime.emplace(DateTime::Now()));
     return *cachedStartTime;
 }
 

@@ -44,7 +44,7 @@ private:
     void TakeBatch();
 
     engine::Asset<Currency> cupcake;
-    ::CoolDown coolDown;
+    ::CoolDown coolDown{[this] { return coolDown.Minutes(); }};
     engine::Asset<NoticeTextManager> noticeTextManager;
     engine::Asset<Cupcake_Remote> cupcake_Remote;
     engine::Asset<InternalShoppingHelper> internalShoppingHelper;

@@ -31,6 +31,10 @@ void CoolDown::SetMinutes(int value) {
 
 DateTime CoolDown::EndTime() const {
     if (!endTime) endTime = StoredEndTime(name).Get();
+    if (longestMinutes && *endTime > DateTime::Now()) {
+        const DateTime latest = DateTime::Now().AddMinutes(longestMinutes());
+        if (*endTime > latest) StoredEndTime(name).Set(endTime.emplace(latest));
+    }
     return *endTime;
 }
 

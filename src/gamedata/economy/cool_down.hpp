@@ -5,6 +5,10 @@
 /// A countdown on the wall clock, which goes on while the game is closed.
 class CoolDown {
 public:
+    CoolDown() = default;
+    /// More than this is left only after the clock has been set back, and is then cut off.
+    explicit CoolDown(std::function<double()> longestMinutes) : longestMinutes(std::move(longestMinutes)) {}
+
     void Describe(engine::Schema& schema);
 
     /// The period that it was last started with from idle.
@@ -29,6 +33,7 @@ public:
 
 private:
     std::string name;
+    std::function<double()> longestMinutes;
     /// Kept here as well, since the stored text has whole seconds only.
     mutable std::optional<engine::DateTime> endTime;
 };

@@ -37,9 +37,7 @@ int Energy::RecoveryMinutes() const {
 
 int Energy::Count() const {
     const long seconds = long(recoveringTime.RemainingTime().TotalSeconds()), period = RecoveryMinutes() * 60L;
-    // More than a full store can be missing once the period has been shortened or the clock set back.
-    const long missing = std::min<long>((seconds + period - 1) / period, storageCapacity);
-    return storageCapacity - int(missing);
+    return storageCapacity - int((seconds + period - 1) / period);
 }
 
 long Energy::SecondsToNextPoint() const {

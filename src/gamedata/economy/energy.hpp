@@ -61,7 +61,8 @@ public:
     NotifInfoClass CalculateEnergyTime();
 
 private:
-    CoolDown recoveringTime, unlimitedTime;
+    CoolDown recoveringTime{[this] { return double(storageCapacity) * RecoveryMinutes(); }};
+    CoolDown unlimitedTime;
     engine::Asset<Energy_Remote> energy_Remote;
     engine::Asset<LocalNotification_RemoteConfigData> notif_remote;
     engine::Asset<NoticeTextManager> noticeTextManager;

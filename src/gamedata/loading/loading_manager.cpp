@@ -3,6 +3,9 @@
 #include "foundation/analytics/tovo_analytic_events.hpp"
 #include "foundation/pool/pool.hpp"
 #include "foundation/save/file_based_prefs.hpp"
+#include "gamedata/economy/booster.hpp"
+#include "gamedata/economy/currency_provider.hpp"
+#include "gamedata/economy/energy.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_canvas.hpp"
 #include "gamedata/progress/current_level.hpp"
@@ -16,6 +19,15 @@ const engine::Registration<LoadingManager> registration;
 struct Whereabouts {
     GameScene current = GameScene::Start, previous = GameScene::Start;
 };
+
+/// Gives back what launching a level has cost.
+void RefundLaunch() {
+    const auto& currencies = CurrencyProvider::Instance();
+    currencies.Energy().RecoveringTime().Decrease();
+    for (int type = 0; type < int(CurrencyType::None); ++type)
+        if (auto* booster = dynamic_cast<ToggleableBooster*>(currencies.FindCurrency(CurrencyType(type))))
+            booster->Disable(true);
+}
 
 }  // namespace
 
@@ -77,6 +89,7 @@ void LoadingManager::OnQuit() {
 }
 
 void LoadingManager::GoBack() {
+    if (IsKitchen(CurrentScene())) RefundLaunch();
     // The player never reached the scene that failed, so must not seem to come from it.
     SetCurrentScene(PreviousScene());
     currentWorld->SetWorldType(WorldType::Default);

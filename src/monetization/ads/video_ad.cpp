@@ -68,7 +68,7 @@ void LimitedVideoAd::RunActions() const {
 
 double LimitedVideoAd::DeltaMinutes() {
     const auto now = engine::DateTime::Now();
-    if (!lastTime.Exists()) lastTime = now;
+    if (!lastTime.Exists() || lastTime.Get() > now) lastTime = now;
     const double minutes = (now - lastTime.Get()).TotalMinutes();
     if (minutes < refillTime || seenAdsCount == 0) return minutes;
     lastTime = now;

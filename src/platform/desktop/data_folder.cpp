@@ -42,6 +42,11 @@ std::error_code BadName() {
     return std::make_error_code(std::errc::invalid_argument);
 }
 
+/// As an exception, since a player's log shows nothing else.
+void ReportFailedWrite(const fs::path& file, std::error_code error) {
+    engine::Log::Write(engine::LogLevel::exception, "Cannot write " + file.string() + ": " + error.message());
+}
+
 }  // namespace
 
 fs::path DataFolder::DefaultPath() {
@@ -72,7 +77,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
 
 WriteResult DataFolder::Write(std::string_view name, std::string_view bytes) {
     const std::error_code error = IsConfinedName(name) ? Replace(PathOf(name), bytes) : BadName();
-    if (error) engine::Log::Error("Cannot write {}: {}", PathOf(name).string(), error.message());
+    if (error) ReportFailedWrite(PathOf(name), error);
     return ResultOf(error);
 }
 
@@ -99,7 +104,7 @@ std::error_code DataFolder::Replace(const fs::path& file, std::string_view bytes
 WriteResult DataFolder::Append(std::string_view name, std::string_view bytes) {
     const std::error_code error = IsConfinedName(name) ? WriteFile(PathOf(name), O_APPEND, bytes, false) : BadName();
     if (error && failingLogs.emplace(name).second)
-        engine::Log::Error("Cannot write {}: {}", PathOf(name).string(), error.message());
+        ReportFailedWrite(PathOf(name), error);
     return ResultOf(error);
 }
 

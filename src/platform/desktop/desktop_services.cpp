@@ -29,7 +29,7 @@ using std::chrono::milliseconds;
 /// What the adapters need done once a frame.
 struct DesktopLoop : engine::Trackable {
     void Update() {
-        while (const auto link = lock.ReceiveLink()) queue.Post([link] { Links().Deliver(*link); });
+        DeliverHandedOverLinks();
         engine::Guarded(nullptr, [this] { network->Update(networkPatience); });
         queue.Run();
         notifications->Flush();
@@ -113,6 +113,11 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
     loop.networkPatience = milliseconds(options.waitsForNetwork ? 16 : 0);
     application.frameStarting.Add(&loop, &DesktopLoop::Update);
     return true;
+}
+
+void DeliverHandedOverLinks() {
+    while (const auto link = engine::Slot<DesktopLoop>().lock.ReceiveLink())
+        engine::Guarded(nullptr, [&] { Links().Deliver(*link); });
 }
 
 }  // namespace platform

@@ -39,4 +39,7 @@ struct DesktopOptions {
 /// nothing was touched, and this one should exit.
 [[nodiscard]] bool InstallDesktopServices(engine::Application& application, DesktopOptions options);
 
+/// Delivers the links that later copies have handed over. Each frame does so, so this is for a run that stands still.
+void DeliverHandedOverLinks();
+
 }  // namespace platform

@@ -86,6 +86,12 @@ void SpecialOfferInfo::Advance() {
     if (levelPackageInfo->IsNewPackageLevel()) StartLevelTime();
     if (!IsOfferAvailable()) return;
 
+    // A clock that has been set back must not keep one offer up, and all the later ones waiting.
+    if (Type() != PackageType::Custom && SpecialOffer()) {
+        const auto& endTime = Type() == PackageType::Early ? earlyPackageInfo->endTime : levelPackageInfo->endTime;
+        if (endTime.Get() > EndIfStartedNow()) endTime = EndIfStartedNow();
+    }
+
     // The first early offer starts here too, as if one before it had ended.
     if (Type() == PackageType::Early && !IsCountingDown()) OnEarlyTimeEnded();
     if (Type() != PackageType::Level) return;

@@ -121,6 +121,8 @@ engine::Routine TovoShop::StartOnceLoaded() {
 
 void TovoShop::PackActives_RemoveExpired() {
     for (const std::string& packKey : PackActives().Get()) {
+        // The clock may have been set back since.
+        if (const PrefDate date = ActivationDate(packKey); date.Get() > DateTime::Now()) date = DateTime::Now();
         const Product* product = PackInfoFind_Key(packKey);
         if (product && PackActive_EndDate(*product) >= DateTime::Now()) continue;
         Log::Info(">>> Pack remove: {}  reason: {}", packKey, product ? "time finished" : "item NOT found");

@@ -1,0 +1,106 @@
+#include "dev/kills/victim.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "dev/driver/intercepted_storage.hpp"
+#include "dev/monkey/monkey.hpp"
+#include "dev/player/automatic_player.hpp"
+#include "foundation/save/file_based_prefs.hpp"
+#include "kitchen/level/level_manager.hpp"
+#include "platform/preferences.hpp"
+
+namespace dev {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+constexpr Seconds longestLife(0.6f), longestWaitForWrites(10);
+constexpr int latestAimedWrite = 40;
+
+/// The kernel sends the signal, so it can land between any two instructions, or within a system call.
+void ScheduleKill(Seconds delay) {
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(delay).count() + 1;
+    const itimerspec when{.it_value = {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
+    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
+        throw std::runtime_error("cannot set a timer");
+}
+
+class Victim {
+public:
+    Victim(const GameDriver::Options& options, SaveLedger& ledger)
+        : game(options), chance(options.seed), ledger(ledger) {
+        // Waiting for the disk would otherwise take nearly all of a write's time, and so nearly all of the kills.
+        const bool syncsToDisk = chance.Range(0, 3) == 0;
+        game.options.adjustDesktop = [=](auto& desktop) { desktop.syncsToDisk = syncsToDisk; };
+        game.options.beforeStart = [this] { InterceptWrites(std::bind_front(&Victim::OnWrite, this)); };
+    }
+
+    [[noreturn]] void Play(bool isAimed) {
+        if (isAimed) writesUntilKill = chance.Range(1, latestAimedWrite + 1);
+        ScheduleKill(isAimed ? longestWaitForWrites : longestLife * chance.Range(0.0f, 1.0f));
+        game.Boot();
+        // Left to itself, the monkey would make too little progress to lose.
+        for (Monkey monkey(game, game.options.seed);; monkey.Run(2)) {
+            if (!game.IsRunning()) continue;
+            if (LevelManager::Instance() && LevelManager::Instance()->IsPlaying()) AutomaticPlayer(game).PlayFor(300);
+            game.Wait(0.5f);
+            if (!game.TryTap("LevelWindow/LaunchButton") && !game.TryTap("Win/Continue")) game.TryTap("PlayButton");
+            if (chance.Range(0, 4) == 0) game.SetFocus(hasFocus = !hasFocus);
+        }
+    }
+
+private:
+    platform::WriteResult OnWrite(std::string_view name, std::string_view bytes,
+                                  const std::function<platform::WriteResult()>& write) {
+        if (name == platform::Preferences::fileName) ledger.lastBegun = FingerprintOf(bytes);
+        if (--writesUntilKill == 0) ScheduleKill(lastWriteTime * chance.Range(0.0f, 1.5f));
+
+        const auto start = Clock::now();
+        ledger.isWriting = true;
+        const auto result = write();
+        ledger.isWriting = false;
+        lastWriteTime = Clock::now() - start;
+
+        if (ledger.lastCompleted.exchange(ledger.lastBegun) != ledger.lastBegun) ++ledger.saves;
+        return result;
+    }
+
+    GameDriver game;
+    engine::RandomSource chance;
+    SaveLedger& ledger;
+    int writesUntilKill = 0;
+    Seconds lastWriteTime{0.0002f};
+    bool hasFocus = true;
+};
+
+}  // namespace
+
+std::size_t FingerprintOf(std::string_view preferences) {
+    if (preferences.empty()) return 0;
+    auto json = nlohmann::json::parse(preferences, nullptr, false);
+    if (json.is_object()) json.erase(FileBasedPrefs::staleKey);
+    return std::hash<nlohmann::json>()(json);
+}
+
+void PlayUntilKilled(const GameDriver::Options& options, bool isAimed, SaveLedger& ledger) {
+    const pid_t process = fork();
+    if (process < 0) throw std::runtime_error("cannot start a process");
+    if (process == 0) {
+        engine::Guarded(nullptr, [&] { Victim(options, ledger).Play(isAimed); });
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(process, &status, 0);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+        throw std::runtime_error(fmt::format("the game with seed {} ended before it was killed", options.seed));
+}
+
+}  // namespace dev
