@@ -52,7 +52,10 @@ void DesktopWindow::Run(engine::Application& application) {
 
     Clock::time_point lastStep = nextFrame = Clock::now();
     while (!application.HasQuit()) {
-        if (isPaused) { SDL_WaitEventTimeout(nullptr, pausedWakeMs); DeliverHandedOverLinks(); }
+        if (isPaused) {
+            SDL_WaitEventTimeout(nullptr, pausedWakeMs);
+            DeliverHandedOverLinks();
+        }
         for (SDL_Event event; !application.HasQuit() && SDL_PollEvent(&event);) Handle(event, application);
         if (isPaused || application.HasQuit()) continue;
 

@@ -2,12 +2,12 @@
 
 #include "dev/driver/map_driver.hpp"
 #include "dev/player/automatic_player.hpp"
-#include "gamedata/economy/booster.hpp"
 #include "dev/sandbox/sandbox.hpp"
 #include "engine/data/content.hpp"
 #include "engine/sound/audio_source.hpp"
 #include "foundation/save/file_based_prefs.hpp"
 #include "gamedata/boot/start_scene_manager.hpp"
+#include "gamedata/economy/booster.hpp"
 #include "gamedata/economy/energy.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"

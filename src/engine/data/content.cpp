@@ -77,8 +77,9 @@ void Content::AddRoot(const fs::path& folder) {
     std::erase_if(Slot<Content>().files, [&](auto& file) {
         const std::string& name = file.first;
         return holds(name) || std::ranges::any_of(Expansions(), [&](auto& expansion) {
-            return IsBelow(name, expansion.to) && holds(std::string(expansion.from) + name.substr(expansion.to.size()));
-        });
+                   return IsBelow(name, expansion.to) &&
+                          holds(std::string(expansion.from) + name.substr(expansion.to.size()));
+               });
     });
 }
 

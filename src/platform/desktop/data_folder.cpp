@@ -103,8 +103,7 @@ std::error_code DataFolder::Replace(const fs::path& file, std::string_view bytes
 
 WriteResult DataFolder::Append(std::string_view name, std::string_view bytes) {
     const std::error_code error = IsConfinedName(name) ? WriteFile(PathOf(name), O_APPEND, bytes, false) : BadName();
-    if (error && failingLogs.emplace(name).second)
-        ReportFailedWrite(PathOf(name), error);
+    if (error && failingLogs.emplace(name).second) ReportFailedWrite(PathOf(name), error);
     return ResultOf(error);
 }
 
