@@ -154,6 +154,8 @@ protected:
         LoadScene("[{name: Sky}, {name: Target, at: [400, 0]}]");
         FlyingObjectBase::StateChangedEvent().Add(this, [this](bool begins) { inTheAir += begins ? 1 : -1; });
     }
+    // The scene outlives this part of the fixture, and its flights land as it closes.
+    ~Flights() override { FlyingObjectBase::StateChangedEvent().RemoveAll(this); }
 
     FlyingObject& Launch(std::string_view templateAddress, engine::Vec2 from = {0, 0}) {
         auto& original = engine::Assets::LoadTemplate(templateAddress).Require<FlyingObject>();

@@ -32,13 +32,13 @@ struct DesktopLoop : engine::Trackable {
         DeliverHandedOverLinks();
         engine::Guarded(nullptr, [this] { network->Update(networkPatience); });
         queue.Run();
-        notifications->Flush();
+        // Looked up each time: a test may put another center in its place.
+        if (auto& notifications = engine::Slot<Services>().notifications) notifications->Flush();
     }
 
     InstanceLock lock;
     FrameQueue queue;
     CurlNetwork* network = nullptr;
-    NotificationFile* notifications = nullptr;
     milliseconds networkPatience{};
 };
 
@@ -109,7 +109,7 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
 
     loop.lock = std::move(*lock);
     loop.network = &network;
-    loop.notifications = &Make<NotificationFile>(services.notifications, storage);
+    Make<NotificationFile>(services.notifications, storage);
     loop.networkPatience = milliseconds(options.waitsForNetwork ? 16 : 0);
     application.frameStarting.Add(&loop, &DesktopLoop::Update);
     return true;

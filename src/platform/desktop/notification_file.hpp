@@ -21,7 +21,7 @@ public:
     void CancelAll() override;
 
     /// A schedule is made in one burst of calls, and written once after it.
-    void Flush();
+    void Flush() override;
 
 private:
     struct Scheduled {
