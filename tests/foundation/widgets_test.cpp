@@ -1,8 +1,11 @@
 #include <set>
 
+#include "engine/animation/animator.hpp"
+#include "engine/animation/skeleton_graphic.hpp"
 #include "engine/data/content.hpp"
 #include "engine/ui/image.hpp"
 #include "foundation/names/username_generator.hpp"
+#include "foundation/widgets/skeleton_animation_controller.hpp"
 #include "foundation/widgets/tabs.hpp"
 #include "support/game_test.hpp"
 
@@ -44,6 +47,41 @@ TEST_F(Widgets, PicturesFlipInOrderAndStayInRange) {
         for (; shown.size() < 12; game.Step()) shown += Named<engine::Image>("Flip").GetSprite()->name.at(3);
         EXPECT_EQ(shown, expected) << fields;
     }
+}
+
+TEST_F(Widgets, SkeletonsPlayTheFirstRoutineOfAStateAndFadeOutWhatPlaysOnce) {
+    LoadScene(R"(
+- name: Figure
+  SkeletonGraphic:
+    skeleton:
+      bones: [[body]]
+      slots: [[body, body, dot]]
+      skins: {default: {dot: ui/disc}}
+      animations: {reach: {length: 1, body.rotation: 90}, sway: {length: 1, body.rotation: 10}}
+  SkeletonAnimationController:
+    skeletonGraphic: .
+    animationMap: [[Reach, [[0, reach]]], [Reach, [[0, sway, true]]], [Sway, [[0, sway, true]]]]
+  SkeletonAnimationTester: {skeletonGraphic: ., animationName: reach})");
+    auto& figure = Named<engine::SkeletonGraphic>("Figure");
+    auto& controller = Named<SkeletonAnimationController>("Figure");
+    const auto playingAfter = [&](float seconds) {
+        game.Wait(seconds);
+        return std::string(figure.CurrentAnimation(0));
+    };
+
+    controller.PlayAnimationForState(engine::Animator::Hash("Reach"));
+    EXPECT_EQ(playingAfter(0.5f), "reach");
+    EXPECT_EQ(playingAfter(1), "");
+    controller.PlayAnimationForState(engine::Animator::Hash("Sway"));
+    controller.PlayAnimationForState(engine::Animator::Hash("Dance"));
+    EXPECT_EQ(playingAfter(3), "sway");
+
+    Named("Figure").SetActive(false);
+    EXPECT_EQ(figure.CurrentAnimation(0), "");
+    Named("Figure").SetActive(true);
+    Named<SkeletonAnimationTester>("Figure").SetAnimation();
+    EXPECT_EQ(playingAfter(0.5f), "reach");
+    EXPECT_EQ(playingAfter(1), "");
 }
 
 TEST_F(Widgets, FollowTheLanguage) {

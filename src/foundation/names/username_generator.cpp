@@ -14,6 +14,7 @@ void UsernameGenerator::Describe(engine::Schema& schema) {
     schema.Required("adjectives", adjectives);
     schema.Field("numberProbability", numberProbability);
     schema.Field("numberRange", numberRange);
+    schema.Action("Test", &UsernameGenerator::Test);
 }
 
 std::string UsernameGenerator::Generate() const {
@@ -26,4 +27,8 @@ std::string UsernameGenerator::Generate() const {
     const int number = Random::Range(int(numberRange.x), int(numberRange.y) + 1);
     const int width = BelkoAssets::Utilities::MathUtilities::Digits(number) + Random::Range(0, 3);
     return fmt::format("{}{}{:0{}}", name, number < 0 ? "-" : "", std::abs(number), width);
+}
+
+void UsernameGenerator::Test() const {
+    engine::Log::Info("Generated username: {}", Generate());
 }

@@ -9,6 +9,8 @@ class UsernameGenerator : public engine::DataAsset {
 public:
     void Describe(engine::Schema& schema) override;
     std::string Generate() const;
+    /// Logs a sample, for whoever tunes the lists.
+    void Test() const;
 
 private:
     engine::Asset<BelkoAssets::ScriptableValue::ScriptableStringList> firstNames, adjectives;

@@ -6,7 +6,7 @@
 #include "engine/animation/skeleton_graphic.hpp"
 
 namespace {
-const engine::Registration<SkeletonAnimationController> registration;
+const engine::Registration<SkeletonAnimationController, SkeletonAnimationTester> registration;
 constexpr float fadeOutTime = 0.25f;
 }  // namespace
 
@@ -53,4 +53,45 @@ void SkeletonAnimationController::Run(const AnimationStep& step) {
         skeletonGraphic->SetAnimation(step.track, step.animation, step.loop);
     else
         skeletonGraphic->SetEmptyAnimation(step.track, fadeOutTime);
+}
+
+void SkeletonAnimationTester::Describe(engine::Schema& schema) {
+    schema.Required("skeletonGraphic", skeletonGraphic);
+    schema.Field("track", track);
+    schema.Field("animationName", animationName);
+    schema.Field("loop", loop);
+    schema.Field("mixDuration", mixDuration);
+    schema.Field("delay", delay);
+    schema.Action("SetAnimation", &SkeletonAnimationTester::SetAnimation);
+    schema.Action("AddAnimation", &SkeletonAnimationTester::AddAnimation);
+    schema.Action("SetEmptyAnimation", &SkeletonAnimationTester::SetEmptyAnimation);
+    schema.Action("ClearTracks", &SkeletonAnimationTester::ClearTracks);
+    schema.Action("SetBonesToSetupPose", &SkeletonAnimationTester::SetBonesToSetupPose);
+    schema.Action("SetToSetupPose", &SkeletonAnimationTester::SetToSetupPose);
+}
+
+void SkeletonAnimationTester::SetAnimation() {
+    skeletonGraphic->SetAnimation(track, animationName, loop);
+    if (!loop) skeletonGraphic->AddEmptyAnimation(track, mixDuration);
+}
+
+void SkeletonAnimationTester::AddAnimation() {
+    skeletonGraphic->AddAnimation(track, animationName, loop, delay);
+    if (!loop) skeletonGraphic->AddEmptyAnimation(track, mixDuration);
+}
+
+void SkeletonAnimationTester::SetEmptyAnimation() {
+    skeletonGraphic->SetEmptyAnimation(track, mixDuration);
+}
+
+void SkeletonAnimationTester::ClearTracks() {
+    skeletonGraphic->ClearTracks();
+}
+
+void SkeletonAnimationTester::SetBonesToSetupPose() {
+    skeletonGraphic->SetBonesToSetupPose();
+}
+
+void SkeletonAnimationTester::SetToSetupPose() {
+    skeletonGraphic->SetToSetupPose();
 }

@@ -44,3 +44,25 @@ private:
     engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
     std::vector<StateToAnimation> animationMap;
 };
+
+/// For trying a skeleton's animations by hand: a scene binds its actions to buttons.
+class SkeletonAnimationTester : public engine::Component {
+public:
+    void Describe(engine::Schema& schema) override;
+
+    /// Played once, an animation fades back out over `mixDuration`.
+    void SetAnimation();
+    void AddAnimation();
+    void SetEmptyAnimation();
+    void ClearTracks();
+    void SetBonesToSetupPose();
+    void SetToSetupPose();
+
+private:
+    engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
+    int track = 0;
+    std::string animationName;
+    bool loop = false;
+    float mixDuration = 0.25f;  // seconds
+    float delay = 0;            // seconds, before a queued one starts
+};
