@@ -175,6 +175,7 @@ TEST_F(Shopper, BuysAMissingBoosterFromTheLevelWindow) {
     game.Tap("BoosterPurchase/Buy");
     game.Tap("LevelWindow/LaunchButton");
     game.WaitForScene();
+    EXPECT_TRUE(engine::Assets::Load<ToggleableBooster>("boosters/no_burn").IsEnabled()) << "chosen as it was bought";
     EXPECT_EQ(SavedCount("Gem"), 7 + 60 - 8);
     EXPECT_THAT(ReadDataFile("analytics.jsonl"), HasSubstr("Shop:Low:LevelMenu:NoBurn"));
 }
