@@ -60,6 +60,27 @@ TEST_F(LevelPlay, APauseHoldsTheClockAndThePatience) {
     EXPECT_EQ(std::pair(TextOf("Limit/Count"), customer.TimerRemainingTime()), before);
 }
 
+TEST_F(LevelPlay, TheIntroHoldsTheClockUnlessTheSubLevelSkipsIt) {
+    // The third level has no lesson of its own to get in the way.
+    const int levelIndex = 2;
+    CurrentLevelHolder::Instance().SetLevel(*Database().Levels().at(levelIndex));
+    CurrentLevelHolder::SetLevelIndex(levelIndex);
+    for (const char* excluded : {"[]", "[{level: 2, subLevel: 0}]"}) {
+        const bool isSkipped = std::string_view(excluded) != "[]";
+        LoadScene(fmt::format(R"(
+            template: kitchen/stage
+            with: {{database: kitchens/burger_grill/database, backdrop: ui/solid, counter: ui/solid, awning: ui/solid}}
+            overrides: {{Intro: {{TargetDisplayer: {{excludedSubLevels: {}}}}}}}
+        )",
+                              excluded));
+        game.Step();
+        EXPECT_EQ(engine::Time::Scale(), isSkipped ? 1 : 0) << excluded;
+        EXPECT_EQ(Manager().IsPlaying(), isSkipped) << excluded;
+        EXPECT_EQ(game.IsActive("Intro/Content"), !isSkipped) << excluded;
+        if (!isSkipped) EXPECT_TRUE(game.WaitUntil([] { return Manager().IsPlaying(); }, 10));
+    }
+}
+
 TEST_F(LevelEnd, ACoinStillInTheAirCountsAndMeetingTheGoalExactlyWins) {
     // Half served, the customer pays only as the time runs out, and with no patience used gives the whole tip.
     const int price = Database().DishDatas().at(0).Price();
