@@ -215,6 +215,19 @@ TEST_F(AtTheWaterPark, AHeldFingerShootsUntilTheDropletsRunOutAndBackDoesNothing
     EXPECT_EQ(Gems(), gems) << "nobody was hit";
 }
 
+TEST_F(AtTheWaterPark, AGameClosedDuringTheSplashingPaysThatLevelsDropletsOnce) {
+    dev::BootWithWaterPark(game, 7);
+    const int droplets = Park().DropletCount;
+    for (int visit = 0; visit < 2; ++visit) {
+        dev::EnterWaterPark(game);
+        Launch();
+        ASSERT_TRUE(AutomaticPlayer(game).PlayUntilJudged().isWon);
+        ASSERT_TRUE(Shows("WaterSplash/Game"));
+        EXPECT_EQ(Park().DropletCount.Get(), droplets + 15) << "visit " << visit;
+        Relaunch();
+    }
+}
+
 TEST_F(AtTheWaterPark, ABatherWhoGotAwayBeforeCountsOnce) {
     StartSplashing(99);
     game.Wait(15);

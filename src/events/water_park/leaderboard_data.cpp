@@ -56,8 +56,12 @@ void RivalProgressionData::Describe(engine::Schema& schema) {
 int RivalProgressionData::RollLevels(int appliedMinutes, int elapsedMinutes, int playerWins) const {
     int levels = 0;
     for (int minute = appliedMinutes + 1; minute <= elapsedMinutes; ++minute)
-        for (const TimeStep& step : timeSteps)
-            if (step.interval != 0 && minute % step.interval == 0) levels += Random::Value() < step.probability;
+        for (const TimeStep& step : timeSteps) {
+            // Every step draws on every minute, whether it may count then or not, so that a change to one interval
+            // leaves the luck of the other steps and rivals as it was.
+            const bool isLucky = Random::Value() < step.probability;
+            levels += isLucky && step.interval != 0 && minute % step.interval == 0;
+        }
     for (int win = 0; win < playerWins; ++win) levels += Random::Value() < winStep;
     return levels;
 }

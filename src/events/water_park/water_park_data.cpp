@@ -28,7 +28,8 @@ void Data::Check(std::vector<std::string>& problems) {
 
 void Data::ResetProgress() {
     LevelBasedEventData::ResetProgress();
-    for (const PrefInt* count : {&BallCount, &DropletCount, &HighestLostLevelIndex, &LastResult, &UnappliedPlayerWins})
+    for (const PrefInt* count : {&BallCount, &DropletCount, &HighestLostLevelIndex, &LastResult, &UnappliedPlayerWins,
+                                 &SplashDropletsLevelIndex})
         count->Delete();
     for (const PrefBool* flag : {&HasRunOnboardingTutorial, &HasRunLeaderboardTutorial, &HasRunEndlessTutorial})
         flag->Delete();
@@ -86,6 +87,14 @@ void Data::RewardCurrentLevelDroplets() {
     if (const int droplets = GetDropletCountForCurrentLevel(); droplets > 0) DropletCount += droplets;
 }
 
+void Data::RewardSplashDroplets() {
+    // A game that is closed during the splashing game is saved with these droplets, and its level is played again.
+    const int level = CurrentLevelIndex();
+    if (!IsWaterSplashLevel(level) || SplashDropletsLevelIndex == level) return;
+    RewardCurrentLevelDroplets();
+    SplashDropletsLevelIndex = level;
+}
+
 bool Data::IsWaterSplashLevel(int levelIndex) const {
     return levelIndex % LEVEL_GROUP_SIZE == firstWaterSplashLevelIndex && levelIndex >= HighestLevelIndex() &&
            levelIndex < LevelCount();
@@ -97,8 +106,7 @@ void ResultRecorder::OnCreate() {
 }
 
 void ResultRecorder::OnWinning() {
-    auto& park = dynamic_cast<Data&>(*data);
-    if (park.IsWaterSplashLevel(park.CurrentLevelIndex())) park.RewardCurrentLevelDroplets();
+    dynamic_cast<Data&>(*data).RewardSplashDroplets();
 }
 
 }  // namespace WaterPark

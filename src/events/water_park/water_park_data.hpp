@@ -44,6 +44,8 @@ public:
     int DefaultDropletCount() const { return defaultDropletCount; }
     int ReducedDropletCount() const { return reducedDropletCount; }
     void RewardCurrentLevelDroplets();
+    /// Hands out a splashing level's droplets before its game, once however often the game is closed meanwhile.
+    void RewardSplashDroplets();
 
     /// Whether the splashing game follows a win of that level.
     bool IsWaterSplashLevel(int levelIndex) const;
@@ -58,6 +60,8 @@ public:
     PrefBool HasRunOnboardingTutorial{"waterPark_hasRunOnboardingTutorial"};
     PrefBool HasRunLeaderboardTutorial{"waterPark_hasRunLeaderboardTutorial"};
     PrefBool HasRunEndlessTutorial{"waterPark_hasRunEndlessTutorial"};
+    /// The splashing level whose droplets have been handed out, before its win was booked.
+    PrefInt SplashDropletsLevelIndex{"waterPark_splashDropletsLevelIndex", -1};
 
     /// Won, but not yet flown to their button on the map.
     bool HasPendingBall = false, HasPendingDroplet = false;

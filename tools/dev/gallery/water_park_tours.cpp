@@ -51,6 +51,18 @@ const GalleryTour firstLevels("water_park_start", [](GameDriver& game, const Sho
     ShootWhenShown(game, shoot, "Peek/Bubble", "map");
     game.Tap("SplashButton");
     ShootWhenShown(game, shoot, "SplashScreen/Content", "splash_screen");
+    game.Tap("SplashScreen/Enter");
+    Launch(game);
+    AutomaticPlayer(game).PlayLevel();
+    game.Tap("Win/Continue");
+    ReadTutorial(game, shoot, "balls_tutorial");
+});
+
+const GalleryTour timeUp("water_park_time_up", [](GameDriver& game, const Shoot& shoot) {
+    BootWithWaterPark(game, 5);
+    game.Tap("WaterParkButton");
+    game.ShiftClock(engine::TimeSpan::FromDays(3));
+    ShootWhenShown(game, shoot, "WaterParkEntry/Finish", "entry_finished");
 });
 
 const GalleryTour splashing("water_park_splash", [](GameDriver& game, const Shoot& shoot) {
