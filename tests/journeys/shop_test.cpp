@@ -131,11 +131,16 @@ TEST_F(Shopper, WhoBacksOutOfTheWaitStaysInTheShopAndIsStillServed) {
     UseChannel(Channel::Gateway);
     Arrive();
     game.Tap("ShopButton");
-    game.Tap("bundle_snack/Buy");
-    game.Back();
-    game.Wait(1);
-    EXPECT_FALSE(game.IsActive("PurchaseWait/Content"));
-    EXPECT_TRUE(game.CanTap("ShopPanel/Close"));
+    // A browser that never gives the focus back must not leave the player stuck.
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton ? "close button" : "back key");
+        game.Tap("bundle_snack/Buy");
+        EXPECT_FALSE(game.CanTap("PurchaseWait/Close"));
+        byButton ? game.Tap("PurchaseWait/Close") : game.Back();
+        game.Wait(1);
+        EXPECT_FALSE(game.IsActive("PurchaseWait/Content"));
+        EXPECT_TRUE(game.CanTap("ShopPanel/Close"));
+    }
     Pay();
     EXPECT_TRUE(WaitForPurchase());
     EXPECT_EQ(SavedCount("Gem"), 100 + 90);

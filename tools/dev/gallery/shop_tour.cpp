@@ -63,6 +63,8 @@ const GalleryTour tour("shop", [](GameDriver& game, const Shoot& shoot) {
 
     Monetization::Shopping::ShoppingManager::PurchaseStarted().Raise("");
     settleAndShoot("purchase_wait");
+    game.Wait(5);
+    shoot("purchase_wait_later");
     Monetization::Shopping::ShoppingManager::PurchaseSucceeded().Raise("");
     game.Back();
     game.Wait(0.3f);
