@@ -1,5 +1,6 @@
 #include "dev/driver/map_driver.hpp"
 #include "dev/player/automatic_player.hpp"
+#include "engine/text/text.hpp"
 #include "events/food_rush/food_rush_data.hpp"
 #include "events/juice_party/juice_party.hpp"
 #include "events/pizza_delivery/pizza_delivery_data.hpp"
@@ -195,6 +196,29 @@ TEST_F(FoodRush, ClosesWhenItsTimeRunsOutAndStartsAfreshOnTheNextVisit) {
     Win();
     EXPECT_TRUE(Rush().IsRunning());
     EXPECT_EQ(Rush().currentScore, 0);
+}
+
+TEST_F(FoodRush, CountsUpToItsOwnScoreWhateverItLastShowedIsStoredAs) {
+    // A damaged or edited preferences file must neither stall the counting nor show a score that was never earned.
+    dev::BootOnMap(game, {.level = 22}, {"food_rush"});
+    Rush().AddScore(20);
+    // The welcome shows a ladder that has not counted the new dishes yet, so only playing on closes it.
+    game.Tap("FoodRushScreen/Go");
+    game.Wait(2);
+    game.TryTap("LevelWindow/Close");
+    for (const float stored : {-3e38f, -5.0f, 1e9f}) {
+        Rush().lastDisplayedScore = stored;
+        ASSERT_TRUE(Appears("FoodRushButton")) << stored;
+        game.Tap("FoodRushButton");
+        const auto shown = [] {
+            const engine::Object* label = dev::FindActive("FoodRushScreen/Score/Label");
+            return label ? label->Require<engine::Text>().GetText() : "";
+        };
+        EXPECT_TRUE(game.WaitUntil([&] { return shown() == "20"; }, 10)) << stored << ": " << shown();
+        game.Wait(1);
+        game.Tap("FoodRushScreen/Close");
+        game.Wait(1);
+    }
 }
 
 class PizzaRace : public EventJourney {

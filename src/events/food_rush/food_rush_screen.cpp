@@ -1,5 +1,8 @@
 #include "events/food_rush/food_rush_screen.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "belko_assets/events/game_event.hpp"
 #include "belko_assets/math/math_utilities.hpp"
 #include "engine/text/text.hpp"
@@ -74,7 +77,10 @@ void FoodRushScreen::Close() {
 }
 
 void FoodRushScreen::OnShow() {
-    SetDisplayedScore(data->lastDisplayedScore);
+    // What was last counted up to lies between nothing and the score itself, whatever the stored value says.
+    const float lastShown = data->lastDisplayedScore;
+    SetDisplayedScore(
+        std::isfinite(lastShown) ? std::clamp(lastShown, 0.0f, float(std::max(0, int(data->currentScore)))) : 0.0f);
     const bool hasNews = displayedScore < float(data->currentScore) || data->HasReachedCurrentStep();
     if (hasNews && data->IsRunning() && !counting.IsRunning()) counting = StartRoutine(CountUp());
 }
