@@ -92,6 +92,16 @@ TEST_F(Progress, ExtraJobsGoRoundTheThreeStarLevelsOfTheirKitchen) {
     }
 }
 
+TEST_F(Progress, AStoredExtraJobOutsideItsKitchenIsReplacedByOneWithin) {
+    // A damaged save once left the map's extra-job lesson pointing at nothing, with every button held.
+    for (const int stored : {-1, 20, 80, 4000}) {
+        dev::StorePlayer({.level = 50, .stars = 3});
+        FileBasedPrefs::SetInt("ExtraJobLevelIndex_1", stored);
+        ExtraJobManager::Instance().SetFirstExtraJobs();
+        EXPECT_EQ(ExtraJobManager::Instance().GetExtraJobIndex(1), 40) << stored;
+    }
+}
+
 class LevelResults : public KitchenContentTest {
 protected:
     /// Three daily tasks count what the results report.

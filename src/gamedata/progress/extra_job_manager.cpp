@@ -65,8 +65,13 @@ int ExtraJobManager::GetDefaultExtraJobIndex(int kitchenIndex) const {
 }
 
 void ExtraJobManager::SetFirstExtraJobs() {
-    for (int kitchen = 0; kitchen <= MaxKitchenIndex(); ++kitchen)
-        if (GetExtraJobIndex(kitchen) == 0 && HasExtraJob(kitchen)) Offer(kitchen, GetDefaultExtraJobIndex(kitchen));
+    for (int kitchen = 0; kitchen <= MaxKitchenIndex(); ++kitchen) {
+        // A stored job that is no level of its own kitchen (a damaged save) counts as none, or the map would point at
+        // it.
+        const int job = GetExtraJobIndex(kitchen), first = kitchen * levelsPerKitchen;
+        const bool isOffered = job != 0 && job >= first && job < first + levelsPerKitchen;
+        if (!isOffered && HasExtraJob(kitchen)) Offer(kitchen, GetDefaultExtraJobIndex(kitchen));
+    }
 }
 
 void ExtraJobManager::SetNextExtraJob(int kitchenIndex) {
