@@ -198,7 +198,7 @@ TEST_F(FoodRush, ClosesWhenItsTimeRunsOutAndStartsAfreshOnTheNextVisit) {
     EXPECT_EQ(Rush().currentScore, 0);
 }
 
-TEST_F(FoodRush, CountsUpToItsOwnScoreWhateverItLastShowedIsStoredAs) {
+TEST_F(FoodRush, KeepsToItsOwnScoreAndLadderWhateverThePreferencesSay) {
     // A damaged or edited preferences file must neither stall the counting nor show a score that was never earned.
     dev::BootOnMap(game, {.level = 22}, {"food_rush"});
     Rush().AddScore(20);
@@ -219,6 +219,14 @@ TEST_F(FoodRush, CountsUpToItsOwnScoreWhateverItLastShowedIsStoredAs) {
         game.Tap("FoodRushScreen/Close");
         game.Wait(1);
     }
+
+    const int coins = Coins();
+    Rush().currentStepIndex = -3;
+    Rush().AddScore(10);
+    game.Tap("FoodRushButton");
+    Claim("FoodRushReward");
+    EXPECT_EQ(Rush().currentStepIndex, 1) << "the first step, paid once";
+    EXPECT_EQ(Coins(), coins + 200);
 }
 
 class PizzaRace : public EventJourney {

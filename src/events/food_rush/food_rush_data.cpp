@@ -14,7 +14,7 @@ void FoodRushData::Describe(engine::Schema& schema) {
 }
 
 bool FoodRushData::IsFinished() const {
-    return IsStarted() && (IsTimerFinished() || currentStepIndex >= int(steps.size()));
+    return IsStarted() && (IsTimerFinished() || StepIndex() >= int(steps.size()));
 }
 
 int FoodRushData::TargetScore() const {
@@ -31,7 +31,7 @@ void FoodRushData::AddScore(int score) {
 }
 
 void FoodRushData::GoToNextStep() {
-    if (HasReachedCurrentStep()) ++currentStepIndex;
+    if (HasReachedCurrentStep()) currentStepIndex = StepIndex() + 1;
 }
 
 int FoodRushData::PendingScore() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "events/framework/event_data.hpp"
 #include "events/framework/milestone.hpp"
 #include "kitchen/popups/event_stakes.hpp"
@@ -21,7 +23,7 @@ public:
 
     const std::vector<FoodRushStep>& Steps() const { return steps; }
     /// The next step to be paid. There is none once all have been.
-    const FoodRushStep& CurrentStep() const { return steps.at(currentStepIndex); }
+    const FoodRushStep& CurrentStep() const { return steps.at(StepIndex()); }
     bool HasReachedCurrentStep() const { return IsRunning() && currentScore >= CurrentStep().requiredScore; }
     /// The first step's score that has not been passed, else the last's.
     int TargetScore() const;
@@ -38,6 +40,8 @@ public:
     PrefFloat lastDisplayedScore{"foodRush_lastDisplayedScore"};
 
 private:
+    /// The stored index, kept to the ladder whatever the preferences file says.
+    int StepIndex() const { return std::clamp(currentStepIndex.Get(), 0, int(steps.size())); }
     const EventSchedule& Schedule() const override;
     void ResetProgress() override;
 
