@@ -73,6 +73,17 @@ TEST_F(Customers, TipAndLikeByThePatienceLeft) {
     }
 }
 
+TEST_F(Customers, PayABillThatAnIntCanCountWhateverTheRemoteTip) {
+    for (const float tip : {-3e9f, 3e9f}) {
+        engine::Assets::Load<Tip_Remote>("remote/tip").SetData({.tip = tip});
+        PlayWithOne("coins=9", "0+1", 1);
+        Serve(0);
+        Serve(1);
+        game.Wait(1.1f);
+        EXPECT_GE(Score().CoinsEarned(), 0) << tip;
+    }
+}
+
 TEST_F(Customers, ADishGivesBackPatienceAndWithItTheLike) {
     Customer& customer = PlayWithOne("likes=9", "0+1", 0.45f);
     EXPECT_FALSE(Shows("Like"));

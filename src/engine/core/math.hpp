@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
+#include <limits>
 
 namespace engine {
 
@@ -89,6 +91,10 @@ inline float SmoothStep(float t) {
 
 /// Halves round to even; what an int cannot hold saturates.
 int RoundToInt(float value);
+/// The nearest that an int holds, for sums that outside values could push past its range.
+constexpr int ClampToInt(std::int64_t value) {
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDistance);
 
