@@ -74,7 +74,8 @@ void WritePreview(const Sheet& sheet, const fs::path& file) {
     cairo_set_font_size(context.get(), 12);
     for (int i = 0; i < count; ++i) {
         cairo_identity_matrix(context.get());
-        cairo_translate(context.get(), i % columns * cellSide, i / columns * cellSide);
+        const int row = i / columns, column = i % columns;
+        cairo_translate(context.get(), column * cellSide, row * cellSide);
         DrawCell(context.get(), sheet.sprites[i], pictures[i]);
     }
     if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)

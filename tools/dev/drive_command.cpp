@@ -92,7 +92,9 @@ class Drive : public Command {
             std::string verb, rest;
             if (!(words >> verb)) continue;
             std::getline(words >> std::ws, rest);
-            std::cout << Answer(game, verb, rest).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+            // Flushed at once: whoever drives the game waits for each answer before it sends the next line.
+            std::cout << Answer(game, verb, rest).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'
+                      << std::flush;
         }
         game.Quit();
         for (auto& fault : game.faults) fmt::print(stderr, "{}\n", fault);

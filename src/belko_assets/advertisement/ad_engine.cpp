@@ -83,10 +83,10 @@ void AdEngine::ShowAd(Format format, OnFinished onFinished) {
     ShowAd_Internal(format, finish);
 }
 
-void AdEngine::ShowBannerAd(std::function<void()> onHide) {
+void AdEngine::ShowBannerAd(const std::function<void()>& onHide) {
     if (!Accepts("Show", Banner)) return;
     Log("Showing banner ad");
-    ShowBannerAd_Internal(std::move(onHide));
+    ShowBannerAd_Internal(onHide);
 }
 
 void AdEngine::HideBannerAd() {

@@ -35,7 +35,7 @@ public:
     AdState StateOf(Format format) const { return states.at(int(format)); }
 
     void ShowAd(Format format, OnFinished onFinished);
-    void ShowBannerAd(std::function<void()> onHide);
+    void ShowBannerAd(const std::function<void()>& onHide);
     void HideBannerAd();
 
     engine::Signal<> Initialized;
@@ -47,7 +47,7 @@ protected:
     virtual void Initialize_Internal() = 0;
     virtual engine::Routine PreloadAd(Format format) = 0;
     virtual void ShowAd_Internal(Format format, OnFinished onFinished) = 0;
-    virtual void ShowBannerAd_Internal(std::function<void()> /*onHide*/) {}
+    virtual void ShowBannerAd_Internal(const std::function<void()>& /*onHide*/) {}
     virtual void HideBannerAd_Internal() {}
 
     void SetInitialized();

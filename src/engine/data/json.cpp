@@ -49,8 +49,8 @@ std::string ReadText(const Json& json) {
 }
 
 void ReadEnumeration(void* value, const FieldType& type, const Json& json) {
-    const auto named =
-        json.is_string() && json != "" ? std::ranges::find(type.names, ReadText(json)) : type.names.end();
+    const bool isName = json.is_string() && !json.get_ref<const std::string&>().empty();
+    const auto named = isName ? std::ranges::find(type.names, ReadText(json)) : type.names.end();
     const int number =
         named != type.names.end() ? int(named - type.names.begin()) + lowestNamedValue : ReadNumber<int>(json);
     std::memcpy(value, &number, sizeof number);

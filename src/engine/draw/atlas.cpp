@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <deque>
 #include <fstream>
 #include <map>
@@ -67,7 +69,7 @@ private:
         for (std::string id; index >> id;) {
             glm::ivec2 size;
             index >> size.x >> size.y;
-            const std::string name = sheet + '/' + id;
+            const std::string name = fmt::format("{}/{}", sheet, id);
             sprites.emplace(name, ReadSprite(index, name, pictures.emplace_back(folder + id + ".qoi", size)));
             if (!index) throw std::runtime_error("the index in " + folder + " is damaged");
         }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/application.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/screen.hpp"
 
 namespace engine {
@@ -42,8 +43,9 @@ void Renderer::OpenHiddenWindow() {
     try {
         video.emplace(SDL_INIT_VIDEO);
         hiddenWindow.reset(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
-    } catch (const SdlError&) {
-        // Software needs no video driver.
+    } catch (const SdlError& error) {
+        // Software needs no video driver, so this is no fault.
+        Log::Info("Drawing in software: {}", error.what());
     }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);

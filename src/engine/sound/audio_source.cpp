@@ -96,7 +96,7 @@ void AudioSource::ApplyVolume() {
             device->SetVolume(playback.voice, OutputVolume() * playback.volumeScale);
 }
 
-void Audio::SetDevice(Ref<SoundDevice> device) {
+void Audio::SetDevice(const Ref<SoundDevice>& device) {
     Slot<Audio>().device = device;
     if (!device) return;
     // Music that began before there was a device would otherwise stay silent for good.

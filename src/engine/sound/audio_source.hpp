@@ -68,7 +68,7 @@ private:
 class Audio {
 public:
     /// Without a device, which is how a run begins, everything plays as usual and nothing comes out.
-    static void SetDevice(Ref<SoundDevice> device);
+    static void SetDevice(const Ref<SoundDevice>& device);
     /// The sorted names of what a player would hear now: playing, and neither muted nor at volume 0.
     static std::vector<std::string> Heard();
     /// Raised for each sound that starts audibly.

@@ -1,5 +1,7 @@
 #include "engine/sound/sound_clip.hpp"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <map>
 #include <set>
@@ -31,7 +33,7 @@ private:
         std::ifstream index(folder / "index.txt");
         std::string key, file;
         for (float seconds = 0; index >> key >> file >> seconds;) {
-            const std::string name = group + '/' + key;
+            const std::string name = fmt::format("{}/{}", group, key);
             sounds.emplace(name, SoundData{name, folder / file, seconds, isMusic});
         }
     }

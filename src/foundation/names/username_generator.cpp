@@ -21,7 +21,7 @@ std::string UsernameGenerator::Generate() const {
     const bool hasAdjective = Random::Value() < adjectiveProbability;
     const bool hasNumber = Random::Value() < numberProbability;
     const std::string firstName = firstNames->GetRandom(), adjective = adjectives->GetRandom();
-    const std::string name = hasAdjective ? adjective + firstName : firstName;
+    std::string name = hasAdjective ? adjective + firstName : firstName;
     if (!hasNumber) return name;
 
     const int number = Random::Range(int(numberRange.x), int(numberRange.y) + 1);

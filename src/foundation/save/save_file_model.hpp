@@ -13,7 +13,7 @@ public:
     std::string ToJson() const;
 
     template <class T>
-    T GetValueFromKey(std::string_view key, T defaultValue) const {
+    T GetValueFromKey(std::string_view key, const T& defaultValue) const {
         const auto& map = std::get<Map<T>>(maps);
         const auto entry = map.find(key);
         return entry == map.end() ? defaultValue : entry->second;

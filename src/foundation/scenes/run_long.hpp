@@ -21,6 +21,9 @@ public:
     }
 
 private:
+    RunLong() = default;
+    friend Self;
+
     struct First {
         engine::Ref<engine::Component> instance;
     };

@@ -20,9 +20,8 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
 template <class Number>
 Number ReadNumber(std::string_view text) {
     Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end || !(number >= 0))
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || stop != text.data() + text.size() || !(number >= 0))
         throw std::invalid_argument(fmt::format("expected a number of 0 or more, not '{}'", text));
     return number;
 }

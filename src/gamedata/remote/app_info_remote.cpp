@@ -17,7 +17,7 @@ bool IsDigit(char character) {
 std::vector<int> ReadNumbers(std::string_view text) {
     std::vector<int> numbers;
     const char* const end = text.data() + text.size();
-    for (const char* next = std::find_if(text.data(), end, IsDigit);;) {
+    for (const char* next = std::find_if(text.data(), text.data() + text.size(), IsDigit);;) {
         const auto [rest, error] = std::from_chars(next, end, numbers.emplace_back());
         if (error != std::errc()) return {};
         if (end - rest < 2 || rest[0] != '.' || !IsDigit(rest[1])) return numbers;

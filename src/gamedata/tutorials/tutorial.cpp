@@ -91,7 +91,7 @@ bool Tutorial::MayStart() const {
 void Tutorial::WaitFor(engine::Asset<GameEvent> event) {
     // Always off the list first: registered twice, it would skip every other step.
     if (goToNextEvent) goToNextEvent->UnRegister(this, &Tutorial::RunNext);
-    goToNextEvent = event;
+    goToNextEvent = std::move(event);
     if (goToNextEvent) goToNextEvent->Register(this, &Tutorial::RunNext);
 }
 

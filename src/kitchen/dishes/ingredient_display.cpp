@@ -32,12 +32,12 @@ void IngredientDisplay::SetMode(bool forDisplay) {
 void IngredientDisplay::CheckAppearance(const Dish::Ingredients& available, Dish::BakeMode mode) {
     const auto drawn =
         std::ranges::find_if(available, [&](auto& each) { return Contains(displayableIngredients, each); });
-    if (!MeetsConditions(available))
+    // A display that lists ingredients hides when none of them is there; one that lists none keeps its own picture.
+    const bool noneOfItsIngredients = !displayableIngredients.empty() && drawn == available.end();
+    if (!MeetsConditions(available) || noneOfItsIngredients)
         myImage->SetEnabled(false);
     else if (displayableIngredients.empty())
         myImage->Show(myImage->GetSprite());
-    else if (drawn == available.end())
-        myImage->SetEnabled(false);
     else
         myImage->Show(PictureOf(**drawn, mode));
 }

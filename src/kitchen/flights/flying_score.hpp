@@ -29,7 +29,7 @@ private:
 
 /// The one of three things that goes with a goal.
 template <class T>
-const T& ByGoal(SubLevel::GoalType goal, const T& coins, const T& likes, const T& dishes) {
+T ByGoal(SubLevel::GoalType goal, const T& coins, const T& likes, const T& dishes) {
     if (goal == SubLevel::GoalType::coins) return coins;
     return goal == SubLevel::GoalType::likes ? likes : dishes;
 }

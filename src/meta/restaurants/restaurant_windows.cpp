@@ -53,7 +53,8 @@ void NewRestaurantWindowManager::Describe(engine::Schema& schema) {
     schema.Required("openNewRestaurantWindowEvent", openNewRestaurantWindowEvent);
 }
 
-void NewRestaurantWindowManager::GreetSoon(RestaurantBuilding& building, engine::Ref<engine::Object> tapBlocker) {
+void NewRestaurantWindowManager::GreetSoon(RestaurantBuilding& building,
+                                           const engine::Ref<engine::Object>& tapBlocker) {
     greeted = building;
     tapBlocker->SetActive(true);
     building.CallAfter(waitBeforeGreeting, [this, &building, tapBlocker] {

@@ -51,7 +51,7 @@ public:
 
     /// Opens the window once the chest's gems have landed. Taps are blocked until then: a player who left the map
     /// meanwhile would never get the rewards.
-    void GreetSoon(RestaurantBuilding& building, engine::Ref<engine::Object> tapBlocker);
+    void GreetSoon(RestaurantBuilding& building, const engine::Ref<engine::Object>& tapBlocker);
     void OpenNewRestaurantWindow(engine::Sprite sprite);
     bool IsGreeting() const { return bool(greeted); }
     void EndGreeting() { greeted = nullptr; }

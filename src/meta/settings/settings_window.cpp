@@ -55,7 +55,8 @@ void SettingsWindow_Audio::ShowSwitches() {
 void GameLanguageSettings::ChangeLanguage() {
     const auto& languages = Localization::languages;
     auto next = std::ranges::find(languages, Localization::CurrentLanguage());
-    if (next == languages.end() || ++next == languages.end()) next = languages.begin();
+    if (next != languages.end()) ++next;
+    if (next == languages.end()) next = languages.begin();
     Localization::SetCurrentLanguage(*next);
     TovoSegment::Segment_language(*next);
 }

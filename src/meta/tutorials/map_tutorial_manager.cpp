@@ -274,7 +274,7 @@ void MapTutorialManager::HoldShopStill(int actionIndex) {
 
 void MapTutorialManager::WaitFor(engine::Asset<GameEvent> event) {
     if (awaitedEvent) awaitedEvent->UnRegister(this, &MapTutorialManager::RunTutorialAction);
-    awaitedEvent = event;
+    awaitedEvent = std::move(event);
     if (awaitedEvent) awaitedEvent->Register(this, &MapTutorialManager::RunTutorialAction);
 }
 

@@ -45,6 +45,10 @@ protected:
     using Logger = BelkoAssets::Utilities::TypeBasedLogger;
 
     virtual void Initialize_Internal() = 0;
+
+private:
+    MTSingleton() = default;
+    friend T;
 };
 
 }  // namespace Monetization

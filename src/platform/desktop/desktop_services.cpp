@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_services.hpp"
 
 #include <SDL_misc.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -53,7 +54,7 @@ bool IsOnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::istringstream folders(path ? path : "");
     for (std::string folder; std::getline(folders, folder, ':');)
-        if (access((folder + '/' + program).c_str(), X_OK) == 0) return true;
+        if (access(fmt::format("{}/{}", folder, program).c_str(), X_OK) == 0) return true;
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "platform/notifications.hpp"
 #include "platform/storage.hpp"
 
@@ -13,7 +14,10 @@ public:
     static constexpr std::string_view fileName = "notifications.json";
 
     explicit NotificationFile(Storage& storage) : storage(storage) {}
-    ~NotificationFile() override { Flush(); }
+    ~NotificationFile() override {
+        // The last write is made on the way out, where a fault can only be logged.
+        engine::Guarded(nullptr, [this] { Flush(); });
+    }
 
     void RegisterChannel(const NotificationChannel& channel) override;
     void DeleteChannel(std::string_view id) override;

@@ -231,7 +231,7 @@ void Sandbox::Server::ServePayments() {
 
 void Sandbox::Server::ServeControls() {
     // Read as they stand: curl labels a body as a form, and the server would then take it apart and limit it.
-    const auto put = [this](const char* pattern, std::function<void(const Request&, const std::string&)> apply) {
+    const auto put = [this](const char* pattern, const std::function<void(const Request&, const std::string&)>& apply) {
         http.Put(pattern, [=, this](const Request& request, Response& response, const httplib::ContentReader& read) {
             std::string body;
             read([&](const char* bytes, std::size_t size) { return body.append(bytes, size), true; });
