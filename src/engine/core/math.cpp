@@ -30,6 +30,12 @@ int RoundToInt(float value) {
     return int(std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
 }
 
+int TruncateToInt(float value) {
+    using Limits = std::numeric_limits<int>;
+    if (std::isnan(value)) return 0;
+    return int(std::clamp<double>(std::trunc(value), Limits::min(), Limits::max()));
+}
+
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDistance) {
     const float distance = glm::distance(from, to);
     return distance <= maxDistance || distance == 0 ? to : from + (to - from) * (maxDistance / distance);

@@ -91,6 +91,8 @@ inline float SmoothStep(float t) {
 
 /// Halves round to even; what an int cannot hold saturates.
 int RoundToInt(float value);
+/// Drops the fraction; what an int cannot hold saturates, and NaN is 0.
+int TruncateToInt(float value);
 /// The nearest that an int holds, for sums that outside values could push past its range.
 constexpr int ClampToInt(std::int64_t value) {
     return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

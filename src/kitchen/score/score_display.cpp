@@ -99,7 +99,7 @@ engine::Routine ScoreDisplay::CountUp() {
 void ScoreDisplay::ShowScore(int goal) {
     const bool isReached = displayedScore >= float(goal);
     SetScoreBarFill(isReached ? 1 : displayedScore / float(goal));
-    scoreText->SetText(fmt::format("{}/{}", int(displayedScore), goal));
+    scoreText->SetText(fmt::format("{}/{}", engine::TruncateToInt(displayedScore), goal));
     goalReachedMark->SetActive(isReached);
 }
 
