@@ -1,5 +1,6 @@
 #include "belko_assets/events/game_event.hpp"
 #include "catalogue_test.hpp"
+#include "gamedata/remote/map_records.hpp"
 #include "shop/offers/special_offer_info.hpp"
 #include "shop/offers/special_offer_screens.hpp"
 
@@ -40,6 +41,20 @@ TEST_F(SpecialOffers, TakeTurnsOnceTheGateHasOpened) {
     for (const auto& [hoursLater, offer] : visits) {
         PassHours(hoursLater);
         EXPECT_EQ(Visit(), offer);
+    }
+}
+
+TEST_F(SpecialOffers, OpenTheirGateAtTheRemoteLevelWhateverNumberItIs) {
+    auto& gate = engine::Assets::Load<MainInfo_RemoteConfigData>("remote/main_info");
+    PlayerInfo::SetLevelIndex(14);
+    constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    const struct {
+        int startLevel;
+        bool isOpen;
+    } cases[] = {{15, true}, {16, false}, {lowest, true}, {highest, false}};
+    for (const auto [startLevel, isOpen] : cases) {
+        gate.SetData({.specialStartLevel = startLevel, .specialAppOpen = highest});
+        EXPECT_EQ(offers.IsOfferAvailable(), isOpen) << startLevel;
     }
 }
 

@@ -190,7 +190,7 @@ void PizzaDeliveryScreen::ShowRace(float t) {
     }
     for (const Lane& lane : lanes) {
         const auto from = float(lane.startScore), to = float(lane.row->Competitor().Score());
-        lane.row->ShowScore(int(engine::Lerp(from, to, t)),
+        lane.row->ShowScore(engine::TruncateToInt(engine::Lerp(from, to, t)),
                             engine::Lerp(from / float(maxShown), to / float(maxScore), t));
     }
 

@@ -51,7 +51,7 @@ void SpecialOfferInfo::ReloadSpecialOffer() {
 
 bool SpecialOfferInfo::IsOfferAvailable() const {
     return TovoSegment::AppOpenCount() >= remote_mainInfo->SpecialAppOpen() ||
-           PlayerInfo::LevelIndex() >= remote_mainInfo->SpecialStartLevel() - 1;
+           PlayerInfo::LevelIndex() + 1 >= remote_mainInfo->SpecialStartLevel();
 }
 
 engine::TimeSpan SpecialOfferInfo::RemainingTime() const {
