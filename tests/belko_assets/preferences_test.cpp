@@ -57,6 +57,25 @@ TEST_F(PreferenceFormats, OnlyOneIsTrue) {
     EXPECT_FALSE(flag.Get());
 }
 
+TEST_F(PreferenceFormats, StoredCountsStayAtTheEndsOfTheirRange) {
+    constexpr int highest = std::numeric_limits<int>::max(), lowest = std::numeric_limits<int>::min();
+    const PrefInt count{"count"};
+    const struct {
+        int stored, added, expected;
+    } cases[] = {{highest, 1, highest}, {lowest, -1, lowest}, {highest, lowest, -1}, {5, -7, -2}};
+    for (const auto [stored, added, expected] : cases) {
+        count = stored;
+        count += added;
+        EXPECT_EQ(count.Get(), expected) << stored << " + " << added;
+    }
+    count = lowest;
+    count -= 1;
+    EXPECT_EQ(count.Get(), lowest);
+    count = highest;
+    ++count;
+    EXPECT_EQ(count.Get(), highest);
+}
+
 TEST(DateText, IsMonthFirstAndFallsBackToDayFirst) {
     using namespace BelkoAssets::Utilities;
     EXPECT_EQ(FormatDate(DateTime(2026, 2, 8, 2, 34, 9).AddSeconds(0.9)), "02/08/2026 02:34:09");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -26,8 +28,8 @@ public:
 
     operator T() const { return Get(); }
     void operator=(const T& value) const { Set(value); }
-    void operator+=(const T& amount) const { Set(Get() + amount); }
-    void operator-=(const T& amount) const { Set(Get() - amount); }
+    void operator+=(const T& amount) const { Set(Added(Get(), amount)); }
+    void operator-=(const T& amount) const { Set(Subtracted(Get(), amount)); }
     void operator++() const { *this += 1; }
 
     // For the stores that have `Has(key)` and `Delete(key)`.
@@ -35,6 +37,28 @@ public:
     void Delete() const { Store::Delete(key); }
 
 private:
+    // A stored count may have been written by anyone, so at the ends of its range it stays there instead of wrapping.
+    static T Added(const T& value, const T& amount) {
+        if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+            T sum{};
+            if (__builtin_add_overflow(value, amount, &sum))
+                return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+            return sum;
+        } else {
+            return value + amount;
+        }
+    }
+    static T Subtracted(const T& value, const T& amount) {
+        if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+            T difference{};
+            if (__builtin_sub_overflow(value, amount, &difference))
+                return amount < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+            return difference;
+        } else {
+            return value - amount;
+        }
+    }
+
     std::string key;
     T defaultValue;
 };
