@@ -86,6 +86,12 @@ TEST_F(PizzaRivals, KeepAWinForLaterWhileTheClockIsBehind) {
     EXPECT_EQ(Shadow(), 10);
 }
 
+TEST_F(PizzaRivals, StopAtTheFinishWhateverScoreTheyWereStoredWith) {
+    race->GetRivals().at(1)->SetScore(std::numeric_limits<int>::max());
+    WinAfter(0);
+    EXPECT_EQ(Shadow(), 40);
+}
+
 TEST_F(PizzaRivals, LoseATieAndStopWhenThePlayerHasWon) {
     for (int wins = 0; wins < 4; ++wins) WinAfter(0);
     EXPECT_EQ(Shadow(), 40);
