@@ -77,6 +77,14 @@ TEST_F(Progress, TheEventWorldStaysFinishedOnceAllItsLevelsAreWon) {
     }
 }
 
+TEST_F(Progress, ABackupBeyondTheMapRestoresTheMapAndNoMore) {
+    platform::Prefs().SetInt("PlayerLevelIndex", std::numeric_limits<int>::max());
+    LoadScene("- {name: Progress, MainMenuInitializer: {}}");
+    EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("RestoreLevels")));
+    EXPECT_LE(PlayerInfo::LevelIndex(), 720);
+    EXPECT_EQ(LevelStateManager::GetState(719), ThreeStars);
+}
+
 TEST_F(Progress, ExtraJobsGoRoundTheThreeStarLevelsOfTheirKitchen) {
     dev::StorePlayer({.level = 50, .stars = 1});
     for (const int level : {3, 9, 20, 41, 45, 47}) LevelStateManager::SetState(level, ThreeStars);

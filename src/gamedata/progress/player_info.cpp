@@ -9,6 +9,8 @@ const engine::Registration<PlayerInfo, LevelUnlocker, MainMenuInitializer> regis
 
 constexpr std::array earlyChests{0, 2, 7, 15, 22, 30};
 constexpr int chunkSize = 10;
+/// Six worlds of 120: no stored level lies beyond them.
+constexpr int mainLevelCount = 6 * 120;
 
 // Twice, so that the loss of either store can be noticed.
 const PrefInt levelBackup{"PlayerLevelIndex"};
@@ -81,7 +83,8 @@ void PlayerInfo::AddLevel() {
 }
 
 int PlayerInfo::BackedUpLevelIndex() {
-    return std::max(levelBackup.Get(), savedLevelBackup.Get());
+    // Held to the map, or a damaged value would have a restore fill levels without end.
+    return std::min(std::max(levelBackup.Get(), savedLevelBackup.Get()), mainLevelCount);
 }
 
 void PlayerInfo::UnlockChest() {
