@@ -60,6 +60,19 @@ TEST_F(WaterParkRules, RivalsAdvanceOnTheMinutesOfTheirStepsAndWithThePlayersWin
         EXPECT_EQ(progression.RollLevels(applied, elapsed, wins), levels) << applied << " to " << elapsed;
 }
 
+TEST_F(WaterParkRules, ARivalScoresEachLevelPassedByItsGroupWhateverCountIsStored) {
+    const WaterPark::Rival& rival = *park.LeaderboardData().GetRivals().front();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const int groups = 10 * 5 + 15 * 5 + 20 * 5 + 25 * 5 + 30 * 5;
+    const struct {
+        int passed, balls;
+    } cases[] = {{-4, 0}, {0, 0}, {7, 50 + 2 * 15}, {25, groups}, {27, groups + 2 * 40}, {highest, highest}};
+    for (const auto [passed, balls] : cases) {
+        rival.CurrentLevelIndex() = passed;
+        EXPECT_EQ(rival.Score(), balls) << passed;
+    }
+}
+
 TEST_F(WaterParkRules, RivalsStopWhenTimeIsUpAndThePlayerWinsTies) {
     auto& board = park.LeaderboardData();
     const auto scores = [&] {

@@ -32,10 +32,7 @@ void Rival::Describe(engine::Schema& schema) {
 }
 
 int Rival::Score() const {
-    int balls = 0;
-    for (int level = 0, passed = CurrentLevelIndex(); level < passed; ++level)
-        balls += data->GetDefaultBallCountForLevel(level);
-    return balls;
+    return data->GetDefaultBallCountForLevels(CurrentLevelIndex());
 }
 
 void Rival::Reset(const UsernameGenerator& names) const {

@@ -73,6 +73,16 @@ int Data::GetDefaultBallCountForLevel(int levelIndex) const {
     return groupBallCount.at(std::max(0, std::min(GetLevelGroupIndex(levelIndex), int(groupBallCount.size()) - 1)));
 }
 
+int Data::GetDefaultBallCountForLevels(int levelCount) const {
+    std::int64_t balls = 0;
+    int level = 0;
+    for (; level < levelCount && GetLevelGroupIndex(level) < int(groupBallCount.size()) - 1; ++level)
+        balls += GetDefaultBallCountForLevel(level);
+    // From the last group on every level counts the same, so a stored count of any size takes no walk through it.
+    if (level < levelCount) balls += std::int64_t(levelCount - level) * GetDefaultBallCountForLevel(level);
+    return engine::ClampToInt(balls);
+}
+
 int Data::GetCurrentBallCountForLevel(int levelIndex) const {
     return levelIndex < HighestLevelIndex() ? 0 : GetDefaultBallCountForLevel(levelIndex);
 }

@@ -34,6 +34,8 @@ public:
 
     /// What a first win gives.
     int GetDefaultBallCountForLevel(int levelIndex) const;
+    /// The sum of that over the first `levelCount` levels, at most what an int holds.
+    int GetDefaultBallCountForLevels(int levelCount) const;
     /// What a win would give now: nothing on a replay.
     int GetCurrentBallCountForLevel(int levelIndex) const;
     int GetBallCountForCurrentLevel() const { return GetCurrentBallCountForLevel(CurrentLevelIndex()); }
