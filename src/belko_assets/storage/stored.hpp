@@ -1,9 +1,10 @@
 #pragma once
 
 #include <concepts>
-#include <limits>
 #include <string>
 #include <utility>
+
+#include "engine/core/math.hpp"
 
 namespace BelkoAssets {
 
@@ -28,8 +29,18 @@ public:
 
     operator T() const { return Get(); }
     void operator=(const T& value) const { Set(value); }
-    void operator+=(const T& amount) const { Set(Added(Get(), amount)); }
-    void operator-=(const T& amount) const { Set(Subtracted(Get(), amount)); }
+    void operator+=(const T& amount) const {
+        if constexpr (isCount)
+            Set(engine::AddSaturated(Get(), amount));
+        else
+            Set(Get() + amount);
+    }
+    void operator-=(const T& amount) const {
+        if constexpr (isCount)
+            Set(engine::SubtractSaturated(Get(), amount));
+        else
+            Set(Get() - amount);
+    }
     void operator++() const { *this += 1; }
 
     // For the stores that have `Has(key)` and `Delete(key)`.
@@ -38,26 +49,7 @@ public:
 
 private:
     // A stored count may have been written by anyone, so at the ends of its range it stays there instead of wrapping.
-    static T Added(const T& value, const T& amount) {
-        if constexpr (std::integral<T> && !std::same_as<T, bool>) {
-            T sum{};
-            if (__builtin_add_overflow(value, amount, &sum))
-                return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-            return sum;
-        } else {
-            return value + amount;
-        }
-    }
-    static T Subtracted(const T& value, const T& amount) {
-        if constexpr (std::integral<T> && !std::same_as<T, bool>) {
-            T difference{};
-            if (__builtin_sub_overflow(value, amount, &difference))
-                return amount < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-            return difference;
-        } else {
-            return value - amount;
-        }
-    }
+    static constexpr bool isCount = std::integral<T> && !std::same_as<T, bool>;
 
     std::string key;
     T defaultValue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -96,6 +97,20 @@ int TruncateToInt(float value);
 /// The nearest that an int holds, for sums that outside values could push past its range.
 constexpr int ClampToInt(std::int64_t value) {
     return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+/// a + b, or the end of T's range that the sum would pass: for counts that outside values could push that far.
+template <std::integral T>
+constexpr T AddSaturated(T a, T b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+/// a - b, or the end of T's range that the difference would pass.
+template <std::integral T>
+constexpr T SubtractSaturated(T a, T b) {
+    T difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDistance);

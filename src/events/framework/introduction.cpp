@@ -20,7 +20,7 @@ void IGEIntroductionScreen::Describe(engine::Schema& schema) {
 }
 
 void IGEIntroductionScreen::OnFirstFrame() {
-    text->SetParameter("LevelIndex", engine::ClampToInt(std::int64_t(data->StartLevel()) - 1));
+    text->SetParameter("LevelIndex", engine::SubtractSaturated(data->StartLevel(), 1));
 }
 
 bool IGEIntroductionScreen::CanRun() const {

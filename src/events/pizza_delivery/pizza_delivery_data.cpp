@@ -117,7 +117,7 @@ void Data::OnStarted() {
 }
 
 void Data::AddScore(Competitor& competitor, int gain) const {
-    competitor.SetScore(std::clamp(engine::ClampToInt(std::int64_t(competitor.Score()) + gain), 0, MaxRequiredScore()));
+    competitor.SetScore(std::clamp(engine::AddSaturated(competitor.Score(), gain), 0, MaxRequiredScore()));
 }
 
 }  // namespace PizzaDelivery

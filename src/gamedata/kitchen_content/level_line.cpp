@@ -20,8 +20,10 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
 template <class Number>
 Number ReadNumber(std::string_view text) {
     Number number{};
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || stop != text.data() + text.size() || !(number >= 0))
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    const auto [stop, error] = std::from_chars(first, last, number);
+    if (error != std::errc() || stop != last || !(number >= 0))
         throw std::invalid_argument(fmt::format("expected a number of 0 or more, not '{}'", text));
     return number;
 }

@@ -66,8 +66,7 @@ int ExtraJobManager::GetDefaultExtraJobIndex(int kitchenIndex) const {
 
 void ExtraJobManager::SetFirstExtraJobs() {
     for (int kitchen = 0; kitchen <= MaxKitchenIndex(); ++kitchen) {
-        // A stored job that is no level of its own kitchen (a damaged save) counts as none, or the map would point at
-        // it.
+        // A stored job outside its own kitchen (a damaged save) counts as none, or the map would point at nothing.
         const int job = GetExtraJobIndex(kitchen), first = kitchen * levelsPerKitchen;
         const bool isOffered = job != 0 && job >= first && job < first + levelsPerKitchen;
         if (!isOffered && HasExtraJob(kitchen)) Offer(kitchen, GetDefaultExtraJobIndex(kitchen));

@@ -16,8 +16,9 @@ bool IsDigit(char character) {
 /// Empty when there is no number, or one is too large.
 std::vector<int> ReadNumbers(std::string_view text) {
     std::vector<int> numbers;
-    const char* const end = text.data() + text.size();
-    for (const char* next = std::find_if(text.data(), text.data() + text.size(), IsDigit);;) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* next = std::find_if(begin, end, IsDigit);;) {
         const auto [rest, error] = std::from_chars(next, end, numbers.emplace_back());
         if (error != std::errc()) return {};
         if (end - rest < 2 || rest[0] != '.' || !IsDigit(rest[1])) return numbers;

@@ -84,11 +84,10 @@ void ScoreManager::OnCustomerPay(const std::vector<std::string>& dishIds, float 
     const KitchenDatabase& database = LevelManager::Current().KitchenDatabase();
     for (const std::string& dishId : dishIds) {
         const int price = database.GetPrice(dishId) * CoinMultiplier();
-        // The tip is a remote value, so the bill is held to what an int can count: never below nothing, nor past the
-        // top.
+        // The tip is a remote value, so a bill is never below nothing, nor past what an int can count.
         const int paid = std::max(0, engine::RoundToInt(float(price) * paymentMultiplier));
-        dailyTaskManager->SetResult(TaskType::tipcoin, engine::ClampToInt(std::int64_t(paid) - price));
-        coinsEarned = engine::ClampToInt(std::int64_t(coinsEarned) + paid);
+        dailyTaskManager->SetResult(TaskType::tipcoin, engine::SubtractSaturated(paid, price));
+        coinsEarned = engine::AddSaturated(coinsEarned, paid);
     }
     ScoreUpdatedEvent.Raise();
 }
