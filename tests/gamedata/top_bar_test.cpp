@@ -28,6 +28,22 @@ TEST_F(TopBar, CountsGainsThatComeCloseTogetherUpAsOne) {
     EXPECT_EQ(ShownCoins(), 300);
 }
 
+TEST_F(TopBar, CountsOnFromWhatItShowsWhenAGainArrivesHalfwayThrough) {
+    coins.Add(13);
+    game.Wait(1.1f);
+    const int halfway = ShownCoins();
+    ASSERT_GT(halfway, 100);
+    ASSERT_LT(halfway, 113);
+    coins.Add(11);
+    int lowest = halfway;
+    for (int frame = 0; frame < 150; ++frame) {
+        game.Step(1);
+        lowest = std::min(lowest, ShownCoins());
+    }
+    EXPECT_EQ(lowest, halfway);
+    EXPECT_EQ(ShownCoins(), 124);
+}
+
 TEST_F(TopBar, ShowsSpendingAndGainsInTheKitchenAtOnce) {
     coins.Sub(30);
     EXPECT_EQ(ShownCoins(), 70);

@@ -36,12 +36,14 @@ void TopBarElement::OnDeactivate() {
 }
 
 void TopBarElement::SetCountText() {
-    previousCount = currency->Count();
+    previousCount = displayCount = currency->Count();
     countText->SetNumber(previousCount);
 }
 
 void TopBarElement::OnCurrencyCountChanged() {
     setCountTextRoutine.Stop();
+    // A gain that arrives while another is being counted up counts on from where the number stands.
+    previousCount = displayCount;
     if (currency->Count() <= previousCount || LoadingManager::CurrentScene() == GameScene::Kitchen)
         SetCountText();
     else
@@ -55,8 +57,9 @@ engine::Routine TopBarElement::CountUp() {
 
     for (float elapsed = 0; elapsed <= countUpTime; elapsed += engine::Time::Delta()) {
         const float progress = elapsed / countUpTime;
-        countText->SetNumber(
-            long(engine::Lerp(float(previousCount), float(currency->Count()), animationCurve.Evaluate(progress))));
+        displayCount =
+            int(engine::Lerp(float(previousCount), float(currency->Count()), animationCurve.Evaluate(progress)));
+        countText->SetNumber(displayCount);
         if (progress < 0.5f) accumulableAddedEffectManager->RunEffect();
         co_await engine::NextFrame();
     }

@@ -35,5 +35,7 @@ private:
 
     /// The last count that was shown at rest.
     int previousCount = 0;
+    /// The count on show, also halfway through counting up.
+    int displayCount = 0;
     engine::RoutineHandle setCountTextRoutine;
 };
