@@ -6,6 +6,7 @@
 #include "foundation/tutorials/tutorial_provider.hpp"
 #include "gamedata/economy/booster.hpp"
 #include "gamedata/economy/energy.hpp"
+#include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/level_result_manager.hpp"
 #include "gamedata/progress/player_info.hpp"
@@ -334,6 +335,19 @@ TEST_F(WinPopup, CountsTheComboCoinsIntoTheRest) {
     EXPECT_EQ(coinText.GetText(), "150");
     EXPECT_TRUE(game.ShowsText("+30"));
     EXPECT_TRUE(game.IsActive("Win/Gems"));
+}
+
+TEST_F(WinPopup, ShowsNoKeyCardInTheFunfairWhoseLevelsLeadToNoChest) {
+    BootAt(45);
+    game.Tap("FunfairButton");
+    game.WaitForScene();
+    game.Tap("Level1");
+    game.Tap("LevelWindow/LaunchButton");
+    game.WaitForScene();
+    ASSERT_TRUE(LevelManager::Current().CurrentSubLevel().MyKitchenInfo().IsEventKitchen());
+    Named<WinMenu_New>("Win").Open(40, 0);
+    Await("Win/Continue");
+    EXPECT_FALSE(game.IsActive("Win/KeyCard"));
 }
 
 }  // namespace

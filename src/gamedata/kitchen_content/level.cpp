@@ -27,7 +27,7 @@ Level::Level(const KitchenLevelList& list, std::array<SubLevel::Rules, subLevelC
 int Level::TicketSubLevelIndex() const {
     for (int index = 0; index < subLevelCount; ++index)
         if (subLevels[index].GetRules().holdsKeyCard) return index;
-    return 0;
+    return -1;
 }
 
 SubLevel* Level::GetSubLevel(int index) {

@@ -88,7 +88,7 @@ public:
 
     Level(const KitchenLevelList& list, std::array<SubLevel::Rules, subLevelCount> rules);
 
-    /// The sub-level whose win earns the key card.
+    /// The sub-level whose win earns the key card; -1 for an event level, which leads to no chest and holds none.
     int TicketSubLevelIndex() const;
     /// Null outside 0 to 2.
     SubLevel* GetSubLevel(int index);
