@@ -248,4 +248,14 @@ TEST_F(MapWindows, SettingsSurviveARestartAndAGiftIsGivenOnce) {
     EXPECT_EQ(Gems(), 50);
 }
 
+TEST_F(MapWindows, SettingsLeadToOurDeveloperPageAndOurSocialPage) {
+    dev::BootOnMap(game, {.level = 4});
+    game.Tap("SettingsButton");
+    game.Tap("SettingsWindow/DeveloperPageButton");
+    game.Tap("SettingsWindow/SocialPageButton");
+    EXPECT_THAT(openedUrls,
+                testing::ElementsAre(game.options.settings.developerPageUrl, game.options.settings.socialPageUrl));
+    EXPECT_THAT(openedUrls, testing::Each(testing::StartsWith("http")));
+}
+
 }  // namespace
