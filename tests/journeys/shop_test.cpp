@@ -325,6 +325,43 @@ TEST_F(Shopper, WatchesAdsForFreeGemsUpToTheDailyLimit) {
     EXPECT_EQ(SavedCount("Gem"), 100 + 2 * 2);
 }
 
+TEST_F(Shopper, WatchesTwoVideosAnHourForFreeGemsCountingFromTheFirst) {
+    sandbox.SetRemoteValue("ads", R"({"gemAdLimit": 5, "spacing": 0})");
+    Arrive();
+    RevisitMap();
+    const auto shown = [&](std::string_view path) -> auto& {
+        return Named<engine::Text>("FreeGemsButton/" + std::string(path));
+    };
+    const auto watch = [&] {
+        WaitForAd();
+        game.Tap("FreeGemsButton");
+        WatchAd();
+        game.Tap("AdReward/Claim");
+    };
+    EXPECT_EQ(shown("Views/Label").GetText(), "2");
+    watch();
+    game.ShiftClock(TimeSpan::FromMinutes(20));
+    watch();
+    game.Step(2);
+    EXPECT_EQ(shown("Views/Label").GetText(), "0");
+    EXPECT_FALSE(game.IsActive("FreeGemsButton/Time/Label"));
+    EXPECT_THAT(shown("Time/Refill").GetText(), StartsWith("0 : 39 : "));
+
+    ComeBackAfter(0.5);
+    EXPECT_TRUE(game.WaitUntil([&] { return game.IsActive("FreeGemsButton/Time/Refill"); }));
+    EXPECT_THAT(shown("Time/Refill").GetText(), StartsWith("0 : 9 : "));
+    game.Tap("FreeGemsButton");
+    game.Wait(2);
+    EXPECT_FALSE(game.IsActive("HouseAd/Content"));
+
+    game.ShiftClock(TimeSpan::FromMinutes(10));
+    game.Step(2);
+    EXPECT_EQ(shown("Views/Label").GetText(), "2");
+    EXPECT_TRUE(game.IsActive("FreeGemsButton/Time/Label"));
+    watch();
+    EXPECT_EQ(SavedCount("Gem"), 100 + 3 * 2);
+}
+
 TEST_F(Shopper, IsSometimesOfferedAnAdAfterTheShopOrALoss) {
     Arrive();
     WaitForAd();

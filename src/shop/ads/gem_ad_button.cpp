@@ -10,6 +10,7 @@ const engine::Registration<GemAdButton, GemAdButtonController> registration;
 }
 
 void GemAdButton::Describe(engine::Schema& schema) {
+    schema.Field("adManager", adManager);
     schema.Required("adReward", adReward);
     schema.Action("OnClick", &GemAdButton::OnClick);
 }
@@ -23,7 +24,7 @@ void GemAdButton::OnDeactivate() {
 }
 
 void GemAdButton::OnClick() {
-    AdManager::Instance().ShowAd(*adReward, "FreeGemsButton");
+    (adManager ? *adManager : AdManager::Instance()).ShowAd(*adReward, "FreeGemsButton");
 }
 
 void GemAdButton::DisableButton() {
@@ -32,6 +33,7 @@ void GemAdButton::DisableButton() {
 
 void GemAdButtonController::Describe(engine::Schema& schema) {
     schema.Required("button", button);
+    schema.Field("adEvent", adEvent);
     schema.Required("adReward", adReward);
 }
 
@@ -46,5 +48,5 @@ void GemAdButtonController::CheckButtonState() {
 }
 
 void GemAdButtonController::SetButtonState() {
-    button->SetActive(AdEvent::Instance().IsAdReady() && adReward->CanWatch());
+    button->SetActive((adEvent ? *adEvent : AdEvent::Instance()).IsAdReady() && adReward->CanWatch());
 }

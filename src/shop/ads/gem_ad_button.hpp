@@ -2,6 +2,8 @@
 
 #include "engine/engine.hpp"
 
+class AdEvent;
+class AdManager;
 class AdReward;
 
 /// The map's button for free gems. It goes away with the day's last ad.
@@ -15,6 +17,8 @@ public:
 private:
     void DisableButton();
 
+    /// Unsaid, the map's one.
+    engine::Asset<AdManager> adManager;
     engine::Asset<AdReward> adReward;
 };
 
@@ -30,5 +34,7 @@ private:
     void SetButtonState();
 
     engine::Ref<engine::Object> button;
+    /// The channel through which the button asks for its ads; unsaid, the map's one.
+    engine::Asset<AdEvent> adEvent;
     engine::Asset<AdReward> adReward;
 };
