@@ -228,3 +228,30 @@ TEST_F(LevelEnd, AnAttemptIsBookedAtMostOnce) {
         EXPECT_EQ(Manager().MyLevelState(), State::finished) << test.story;
     }
 }
+
+TEST_F(LevelEnd, ACustomerWhoArrivesAfterTheEndWaitsForTheDecisionWithFullPatience) {
+    const auto entering = [] {
+        return std::ranges::count_if(Manager().Customers(), [](auto& customer) {
+            return customer->MyState() == Customer::CustomerState::entering;
+        });
+    };
+    Customer* first = nullptr;
+    for (const char* goal : {"coins=0", "coins=99"}) {
+        SCOPED_TRACE(goal);
+        Play(fmt::format("time=4 {} gap=3.9-3.9 patience=8 | 0", goal));
+        ASSERT_TRUE(game.WaitUntil([] { return !Manager().IsPlaying(); }, 10));
+        ASSERT_EQ(entering(), 1) << "the time must run out while the first customer walks in";
+        first = &AwaitCustomers();
+        game.Wait(30);
+        EXPECT_TRUE(first->IsWaiting());
+        EXPECT_EQ(first->TimerRemainingTime(), 8);
+    }
+
+    // Continued, patience runs again, that of the customers who come afterwards too.
+    Use("add_time");
+    game.Wait(1);
+    EXPECT_NEAR(first->TimerRemainingTime(), 7, 0.05);
+    ASSERT_TRUE(game.WaitUntil([&] { return Waiting().size() == 2; }, 10));
+    game.Wait(1);
+    EXPECT_NEAR(Waiting().back()->TimerRemainingTime(), 7, 0.05);
+}

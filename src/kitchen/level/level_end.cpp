@@ -4,6 +4,7 @@
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/current_level.hpp"
 #include "gamedata/progress/level_result_manager.hpp"
+#include "kitchen/customers/customer.hpp"
 #include "kitchen/level/level_manager.hpp"
 #include "kitchen/score/score_manager.hpp"
 
@@ -57,6 +58,9 @@ bool LevelManager::BreakLimit(Limit limit, Prompt prompt, engine::Object* culpri
 
 engine::Routine LevelManager::LevelFinished() {
     SetMyLevelState(LevelState::finished);
+    // The clock runs on under the popups, and a customer still walking in starts its patience there: a pause of all
+    // timers holds only those that exist, so the tag is held too, until a continue.
+    Timer::PauseTimers(Customer::timerTag);
     Timer::PauseTimers();
     LevelFinishedEvent->Raise();
 
@@ -122,7 +126,7 @@ void LevelManager::ContinueLevel() {
     SetMyLevelState(LevelState::playing);
     SetPause(false);
     Timer::UnpauseTimers();
-    HoldInfinitePatience();
+    RunPatience();
     playBgmEvent->Raise();
 }
 

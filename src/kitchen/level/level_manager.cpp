@@ -182,13 +182,16 @@ void LevelManager::OnStart() {
         engine::Log::Error("LEVELMANAGER: SUBLEVEL IS NULL!");
         return;
     }
-    HoldInfinitePatience();
+    RunPatience();
     if (CurrentSubLevel().HasTimeLimit()) StartLevelTimer();
     StartSpawning();
 }
 
-void LevelManager::HoldInfinitePatience() const {
-    if (CurrentSubLevel().InfinitePatience()) Timer::PauseTimers(Customer::timerTag);
+void LevelManager::RunPatience() const {
+    if (CurrentSubLevel().InfinitePatience())
+        Timer::PauseTimers(Customer::timerTag);
+    else
+        Timer::UnpauseTimers(Customer::timerTag);
 }
 
 void LevelManager::StartLevelTimer() {

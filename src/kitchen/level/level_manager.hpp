@@ -88,7 +88,8 @@ private:
     void ListenToKitchen();
     void BuildCustomerPool();
     void OnStart();
-    void HoldInfinitePatience() const;
+    /// Patience runs while the kitchen does, except on a stage whose customers wait for ever.
+    void RunPatience() const;
 
     void StartSpawning();
     engine::Routine GenerateCustomers();
