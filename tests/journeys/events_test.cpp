@@ -1,7 +1,9 @@
+#include "dev/driver/custom_level.hpp"
 #include "dev/driver/map_driver.hpp"
 #include "dev/player/automatic_player.hpp"
 #include "engine/text/text.hpp"
 #include "events/food_rush/food_rush_data.hpp"
+#include "events/food_rush/food_rush_manager.hpp"
 #include "events/juice_party/juice_party.hpp"
 #include "events/pizza_delivery/pizza_delivery_data.hpp"
 #include "events/pizza_delivery/pizza_delivery_manager.hpp"
@@ -227,6 +229,36 @@ TEST_F(FoodRush, KeepsToItsOwnScoreAndLadderWhateverThePreferencesSay) {
     Claim("FoodRushReward");
     EXPECT_EQ(Rush().currentStepIndex, 1) << "the first step, paid once";
     EXPECT_EQ(Coins(), coins + 200);
+}
+
+TEST_F(FoodRush, ItsPointsOfALevelAreShownBeforeTheLevelIsGivenUp) {
+    dev::BootOnMap(game, {.level = 22}, {"food_rush"});
+    ASSERT_TRUE(Rush().IsRunning());
+    const struct {
+        bool isUnlimited;
+        const char* prompt;
+    } cases[] = {{false, "one energy and these"}, {true, "lose these event points"}};
+    for (auto [isUnlimited, prompt] : cases) {
+        SCOPED_TRACE(prompt);
+        if (isUnlimited)
+            Energy::Instance().StartUnlimitedEnergy(60);
+        else
+            Energy::Instance().Use();
+        dev::PlayCustomLevel(game, "time=30 coins=999 gap=1-1 patience=40 | 0");
+        dev::AutomaticPlayer(game).PlayFor(40);
+        ASSERT_TRUE(Appears("Fail/GiveUp"));
+        const int points = FoodRushManager::Instance()->PendingScore();
+        ASSERT_GT(points, 0);
+
+        game.Tap("Fail/GiveUp");
+        ASSERT_TRUE(Appears("LoseConfirmation/GiveUp")) << "nothing asked before the points are thrown away";
+        EXPECT_TRUE(game.ShowsText(prompt));
+        EXPECT_EQ(Named<engine::Text>("Stakes/FoodRush/Amount").GetText(), std::to_string(points));
+        EXPECT_EQ(game.IsActive("Stakes/Energy"), !isUnlimited);
+        game.Tap("LoseConfirmation/GiveUp");
+        TapAndLoad("Lose/Continue");
+        EXPECT_EQ(Rush().currentScore, 0);
+    }
 }
 
 class PizzaRace : public EventJourney {

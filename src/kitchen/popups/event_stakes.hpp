@@ -1,7 +1,7 @@
 #pragma once
 
-// What the kitchen's popups need of the timed events, whose data assets implement these. They are asked as early as
-// the creation of the kitchen scene, and must answer for the level that is being loaded.
+// What the kitchen's popups need of the timed events, whose data assets implement these. They are asked when a fail
+// popup opens and again as its confirmation shows, and answer for the level that is being played.
 
 class IFoodRushStake {
 public:

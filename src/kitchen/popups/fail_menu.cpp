@@ -72,9 +72,16 @@ void FailMenu::Describe(engine::Schema& schema) {
 
 void FailMenu::OnCreate() {
     PopupMenu::OnCreate();
-    for (auto* screen : engine::FindAll<LoseConfirmationScreenBase>())
-        if (screen->CanShow()) loseConfirmationScreens.emplace_back(*screen);
+    for (auto* screen : engine::FindAll<LoseConfirmationScreenBase>()) loseConfirmationScreens.emplace_back(*screen);
     std::ranges::sort(loseConfirmationScreens, {}, [](const auto& screen) { return screen->Priority(); });
+}
+
+void FailMenu::ChooseLoseConfirmations() {
+    // What is at stake is known only now: the event points of this level, for one, are earned in it.
+    applicableLoseConfirmationScreens.clear();
+    for (auto& screen : loseConfirmationScreens)
+        if (screen->CanShow()) applicableLoseConfirmationScreens.push_back(screen);
+    currentLoseConfirmationScreenIndex = 0;
 }
 
 bool FailMenu::IsAboutSecondaryLimit() const {
@@ -107,6 +114,7 @@ void FailMenu::Open(PromptType type) {
     if (IsShown()) return;
     currentPromptType = type;
     currentPrice = CurrentTerms().price;
+    ChooseLoseConfirmations();
     if (AdWatchCounts::IsDayOver()) AdWatchCounts::ResetRevives();
 
     headerText->SetTerm(CurrentCause().header);
@@ -212,11 +220,11 @@ void FailMenu::Close() {
 }
 
 void FailMenu::ConfirmOrLose() {
-    if (currentLoseConfirmationScreenIndex >= loseConfirmationScreens.size()) {
+    if (currentLoseConfirmationScreenIndex >= applicableLoseConfirmationScreens.size()) {
         LevelManager::Current().LevelLost(IsAboutSecondaryLimit());
         return;
     }
-    auto& confirmation = *loseConfirmationScreens[currentLoseConfirmationScreenIndex];
+    auto& confirmation = *applicableLoseConfirmationScreens[currentLoseConfirmationScreenIndex];
     // One that is still on its way out would refuse to show.
     if (confirmation.Screen().IsShown()) confirmation.Screen().OnHidden();
     confirmation.Closed.Add(this, &FailMenu::OnLoseConfirmationClosed);
@@ -224,7 +232,7 @@ void FailMenu::ConfirmOrLose() {
 }
 
 void FailMenu::OnLoseConfirmationClosed(bool loseConfirmed) {
-    loseConfirmationScreens.at(currentLoseConfirmationScreenIndex)->Closed.RemoveAll(this);
+    applicableLoseConfirmationScreens.at(currentLoseConfirmationScreenIndex)->Closed.RemoveAll(this);
     if (!loseConfirmed && currentLoseConfirmationScreenIndex == 0) {
         Open(currentPromptType);
         return;

@@ -78,6 +78,7 @@ private:
     void SendAdEvent(bool isFinished) const;
     void Dismiss();
 
+    void ChooseLoseConfirmations();
     void ConfirmOrLose();
     void OnLoseConfirmationClosed(bool loseConfirmed);
 
@@ -100,6 +101,7 @@ private:
     PromptType currentPromptType = PromptType::outOfTime;
     /// As shown when the popup opened, whatever a fetch has changed since.
     int currentPrice = 0;
-    std::vector<engine::Ref<LoseConfirmationScreenBase>> loseConfirmationScreens;
+    /// All of the scene's, by priority, and of those the ones that had something to say when the popup opened.
+    std::vector<engine::Ref<LoseConfirmationScreenBase>> loseConfirmationScreens, applicableLoseConfirmationScreens;
     std::size_t currentLoseConfirmationScreenIndex = 0;
 };

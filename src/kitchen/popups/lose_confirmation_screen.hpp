@@ -10,7 +10,7 @@ class Text;
 }
 
 /// Asks whether the player really wants to give the level up. The fail popup finds all of its scene's, and shows in
-/// turn those that could show when the scene was created. The back key answers "no".
+/// turn those that have something to say as it opens. The back key answers "no".
 class LoseConfirmationScreenBase : public BelkoAssets::UiScreenSystem::UiScreenImpl {
 public:
     /// Gives data the actions `GiveUp` and `PlayOn`.
