@@ -288,6 +288,18 @@ TEST_F(Belt, CarriesTheUnlockedKindsInTurnAndEvenlySpaced) {
     }
 }
 
+TEST_F(Belt, BeginsWithItsLinesAloneAndItsFirstItemAtOnce) {
+    // Two kinds: an item every 2 s, at 100 units a second. Six seconds of play have passed.
+    Enter("small_belt", "0", false, 2);
+    std::vector<float> distances;
+    for (auto& item : Items()) distances.push_back(item.distance);
+    EXPECT_THAT(distances,
+                ElementsAre(testing::FloatNear(600, 2), testing::FloatNear(400, 2), testing::FloatNear(200, 2)))
+        << "the first came on the first frame, and none was there before it";
+    // Lines 60 apart along all of the 2640 units.
+    EXPECT_GE(Named("Belt/Lines").GetAllInChildren<engine::Image>().size(), 44);
+}
+
 TEST_F(Belt, StandsEmptyWhileAllItsKindsAreLocked) {
     Enter("small_belt", "0", false, 0);
     EXPECT_THAT(Items(), testing::IsEmpty());
@@ -295,6 +307,7 @@ TEST_F(Belt, StandsEmptyWhileAllItsKindsAreLocked) {
 
 TEST_F(Belt, ItemsAreTakenOnceAndOnlyWhenTheyAreWanted) {
     Enter("small_belt", "2 0 0 0 0 0");
+    game.Wait(4);  // until the first items are well on the screen
     ConveyerBeltItem& salmon = ItemOf("BeltSalmon");
     game.TryTap(salmon.Owner());
     EXPECT_TRUE(salmon.IsFull());

@@ -22,7 +22,6 @@ void DropArrived(Riders& riders, float length) {
 void ConveyerBelt::Describe(engine::Schema& schema) {
     schema.Required("pathHolder", pathHolder);
     schema.Field("isRunning", isRunning);
-    schema.Field("startsFull", startsFull);
     schema.Field("itemDatas", itemDatas);
     schema.Required("itemParent", itemParent);
     schema.Field("idealItemDistance", idealItemDistance);
@@ -54,8 +53,6 @@ void ConveyerBelt::OnFirstFrame() {
 
 void ConveyerBelt::Prefill() {
     for (int i = int(pathHolder->Length() / idealLineDistance); i >= 0; --i) SpawnLine(float(i) * idealLineDistance);
-    if (!startsFull) return;
-    for (int i = int(pathHolder->Length() / idealItemDistance); i > 0; --i) SpawnItem(float(i) * idealItemDistance);
 }
 
 void ConveyerBelt::OnFrame() {

@@ -36,6 +36,7 @@ public:
 private:
     bool Moves() const { return isRunning && moveSpeed > 0; }
     float SpawnInterval() const { return spawnIntervalPerItem / float(spawnableItemDatas.size()); }
+    /// Lays lines along the whole belt, so that it never shows bare; items come only as the belt runs.
     void Prefill();
     void SpawnItem(float distance);
     void SpawnLine(float distance);
@@ -45,8 +46,6 @@ private:
 
     engine::Ref<engine::CurvedPath> pathHolder;
     bool isRunning = true;
-    /// Whether items are already on their way when the level begins.
-    bool startsFull = false;
 
     std::vector<engine::Template<ConveyerBeltItem>> itemDatas;
     engine::Ref<engine::Object> itemParent;
