@@ -22,7 +22,12 @@ TEST_F(AutomaticPlay, WinsEveryKindOfKitchenAndOnlyByPlaying) {
         for (Stage stage; stage.level < int(plan.levels.size()); ++stage.level)
             for (stage.star = 0; stage.star < Level::subLevelCount; ++stage.star)
                 EXPECT_TRUE((Trial{plan, stage}.Play(game.options).isWon)) << id << ' ' << plan.RulesOf(stage).ToLine();
-        EXPECT_FALSE((Trial{plan, {1, 0}, Skill::idle}.Play(game.options).isWon)) << id;
+        // Doing nothing runs out of time or customers, and breaks only a rule against upsetting them.
+        const dev::LevelOutcome idle = Trial{plan, {1, 0}, Skill::idle}.Play(game.options);
+        EXPECT_FALSE(idle.isWon) << id;
+        EXPECT_EQ(idle.hasBrokenLimit,
+                  plan.RulesOf({1, 0}).mySecondaryLimitType == SubLevel::SecondaryLimitType::noUpsetCustomer)
+            << id;
     }
 }
 

@@ -69,7 +69,9 @@ LevelOutcome AutomaticPlayer::PlayFor(float seconds) {
         RestUntil(start + TapInterval() * (taps > 0 ? float(taps) : 0.5f));
     }
     isJudged = outcome.isWon || hasFailed();
-    outcome.hasBrokenLimit = hasFailed() && failMenu->CurrentPromptType() >= IFailMenu::PromptType::burned;
+    using Prompt = IFailMenu::PromptType;
+    outcome.hasBrokenLimit = hasFailed() && failMenu->CurrentPromptType() != Prompt::outOfTime &&
+                             failMenu->CurrentPromptType() != Prompt::outOfCustomers;
     outcome.score = level->MyScoreManager().Score();
     outcome.coins = level->MyScoreManager().TotalCoinsEarned();
     return outcome;
