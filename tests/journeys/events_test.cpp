@@ -474,6 +474,30 @@ TEST_F(JuicePartyJourney, ALossFallsBackToTheStartOfTheGroupUnlessGemsBuyARetry)
     EXPECT_EQ(Assets::Load<FoodRushData>("food_rush/data").currentScore, 0);
 }
 
+TEST_F(JuicePartyJourney, KeepsToItsLevelsAndGiftsWhateverThePreferencesSay) {
+    // A damaged or edited preferences file must neither open a level before the first nor pay a gift twice.
+    dev::BootOnMap(game, {.level = 54}, {"juice_party"});
+    ASSERT_TRUE(Appears("JuicePartyEntry/Enter"));
+    BelkoAssets::PreferenceStore::Write("juiceParty_currentLevelIndex", -3);
+    BelkoAssets::PreferenceStore::Write("juiceParty_highestLevelIndex", -3);
+    TapAndLoad("JuicePartyEntry/Enter");
+    OpenLevelWindow();
+    EXPECT_TRUE(game.ShowsText("Level 1"));
+    EXPECT_FALSE(game.ShowsText("-"));
+    Launch();
+    CookAWhileAndLeave();
+    EXPECT_EQ(Party().CurrentLevelIndex(), 0);
+
+    BelkoAssets::PreferenceStore::Write("juiceParty_currentLevelIndex", 5);
+    BelkoAssets::PreferenceStore::Write("juiceParty_lastAppliedRewardGroupIndex", -4);
+    const int coins = Coins(), gems = Gems();
+    Restart();
+    for (int claims = 0; claims < 4 && Appears("JuicePartyReward/Claim"); ++claims) Claim("JuicePartyReward");
+    EXPECT_EQ(Coins(), coins + 400);
+    EXPECT_EQ(Gems(), gems + 3);
+    EXPECT_EQ(Party().LastAppliedRewardGroupIndex(), 0);
+}
+
 TEST_F(JuicePartyJourney, AnEventLevelIsNoDeliveryEvenStraightAfterOne) {
     dev::BootOnMap(game, {.level = 54}, {"juice_party", "pizza_delivery"});
     game.Tap("PizzaDeliveryStart/Close");

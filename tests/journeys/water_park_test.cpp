@@ -175,6 +175,30 @@ TEST_F(AtTheWaterPark, AGroupFinishedAsTimeRunsOutIsPaidBeforeTheFinalResult) {
     EXPECT_EQ(Coins(), coins + 400);
 }
 
+TEST_F(AtTheWaterPark, KeepsToItsLevelsAndGiftsWhateverThePreferencesSay) {
+    // A damaged or edited preferences file must neither pay a gift twice nor open a level before the first.
+    dev::BootWithWaterPark(game, 5);
+    BelkoAssets::PreferenceStore::Write("waterPark_lastAppliedRewardGroupIndex", -4);
+    Relaunch();
+    const int coins = Coins();
+    for (int claims = 0; claims < 4 && Shows("WaterParkGroupReward/Claim", 4); ++claims) {
+        game.Tap("WaterParkGroupReward/Claim");
+        game.Wait(0.5f);
+    }
+    EXPECT_EQ(Coins(), coins + 400);
+
+    BelkoAssets::PreferenceStore::Write("waterPark_currentLevelIndex", -3);
+    BelkoAssets::PreferenceStore::Write("waterPark_highestLevelIndex", -3);
+    Relaunch();
+    dev::EnterWaterPark(game);
+    ASSERT_TRUE(Shows("LevelWindow/LaunchButton"));
+    game.Wait(1);
+    EXPECT_TRUE(game.ShowsText("Level 1"));
+    EXPECT_FALSE(game.ShowsText("-"));
+    Launch();
+    EXPECT_EQ(CurrentLevelHolder::Instance().Level(), Park().Levels().Levels().front());
+}
+
 TEST_F(AtTheWaterPark, TheEndlessLevelsOpenAfterTheLastAndTakeTurns) {
     dev::BootWithWaterPark(game, 29);
     dev::EnterWaterPark(game);

@@ -75,12 +75,17 @@ void LevelBasedEventData::Check(std::vector<std::string>& problems) {
 }
 
 void LevelBasedEventData::SetCurrentLevelIndex(int index) {
-    currentLevelIndex = index;
-    if (index > highestLevelIndex) highestLevelIndex = index;
+    currentLevelIndex = HoldToLevels(index);
+    if (CurrentLevelIndex() > HighestLevelIndex()) highestLevelIndex = CurrentLevelIndex();
 }
 
 int LevelBasedEventData::LevelCount() const {
     return int(levelList->Levels().size());
+}
+
+int LevelBasedEventData::LastAppliedRewardGroupIndex() const {
+    // Below -1 a group would be paid once for each step up to it, and no group lies beyond the last.
+    return std::clamp(lastAppliedRewardGroupIndex.Get(), -1, std::max(-1, LevelCount() / LEVEL_GROUP_SIZE - 1));
 }
 
 IReward& LevelBasedEventData::GetRewardForGroup(int groupIndex) const {

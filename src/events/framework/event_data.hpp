@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "belko_assets/storage/prefs.hpp"
@@ -124,16 +125,17 @@ public:
     void Describe(engine::Schema& schema) override;
     void Check(std::vector<std::string>& problems) override;
 
-    int CurrentLevelIndex() const override { return currentLevelIndex; }
+    // The stored indices are read within their ranges, whatever the preferences file says.
+    int CurrentLevelIndex() const override { return HoldToLevels(currentLevelIndex); }
     /// Takes the highest level along.
     void SetCurrentLevelIndex(int index);
-    int HighestLevelIndex() const override { return highestLevelIndex; }
+    int HighestLevelIndex() const override { return HoldToLevels(highestLevelIndex); }
     int LevelCount() const override;
     KitchenLevelList& Levels() const { return *levelList; }
     int GetLevelGroupSize() const override { return LEVEL_GROUP_SIZE; }
     int GetLevelGroupIndex(int levelIndex) const override { return levelIndex / LEVEL_GROUP_SIZE; }
 
-    int LastAppliedRewardGroupIndex() const override { return lastAppliedRewardGroupIndex; }
+    int LastAppliedRewardGroupIndex() const override;
     void SetLastAppliedRewardGroupIndex(int groupIndex) override { lastAppliedRewardGroupIndex = groupIndex; }
     /// Beyond either end of the list, the nearest reward.
     IReward& GetRewardForGroup(int groupIndex) const override;
@@ -150,10 +152,14 @@ protected:
 
     /// The main level, by number, from which the next run may start.
     virtual int LevelToStartAt() const { return StartLevel(); }
+    /// The highest index that the current level may reach: by default the one past the last level.
+    virtual int LastLevelIndex() const { return LevelCount(); }
     const EventSchedule& Schedule() const override;
     void ResetProgress() override;
 
 private:
+    int HoldToLevels(int index) const { return std::clamp(index, 0, LastLevelIndex()); }
+
     engine::Asset<RetryableEventRecord> remote;
     std::vector<engine::Asset<IReward>> serializableRewards;
     engine::Asset<KitchenLevelList> levelList;

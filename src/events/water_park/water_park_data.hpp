@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "events/framework/event_kitchen.hpp"
 
 class Level;
@@ -69,6 +71,8 @@ public:
     bool HasPendingBall = false, HasPendingDroplet = false;
 
 private:
+    /// The endless levels follow the last without end, so only an int's range holds the current one.
+    int LastLevelIndex() const override { return std::numeric_limits<int>::max() - 1; }
     void ResetProgress() override;
     void OnStarted() override;
 
