@@ -9,6 +9,7 @@
 #include "gamedata/economy/booster.hpp"
 #include "gamedata/economy/currency_provider.hpp"
 #include "gamedata/economy/energy.hpp"
+#include "gamedata/economy/gem_spending.hpp"
 #include "gamedata/goals/achievement.hpp"
 #include "gamedata/progress/player_info.hpp"
 #include "gamedata/remote/economy_records.hpp"
@@ -149,6 +150,20 @@ TEST_F(Economy, ARefillTakesGemsOnlyWhenItGivesSomething) {
     EXPECT_TRUE(energy.IsMax());
     energy.Refill();
     EXPECT_THAT(notices.Text(), HasSubstr("unlimited"));
+}
+
+TEST_F(Economy, SpendingRefusesANegativePrice) {
+    auto& spending = InternalShoppingHelper::Instance();
+    gems.SetCount(5);
+    int bought = 0;
+    std::vector<bool> answers;
+    for (const int price : {-10, INT_MIN, 0}) {
+        spending.Purchase(price, [&] { ++bought; }, "Test");
+        spending.Purchase(price, [&](bool isPaid) { answers.push_back(isPaid); });
+    }
+    EXPECT_EQ(gems.Count(), 5);
+    EXPECT_EQ(bought, 1) << "only the free one";
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(Economy, UnlimitedEnergyIsBoughtOnlyIfTheCatalogueSellsIt) {

@@ -67,6 +67,31 @@ TEST_F(RemoteRecords, TakeNothingOfAValueThatIsWrongAnywhere) {
     EXPECT_EQ(engine::ToJson(energy.Data()), before);
 }
 
+TEST_F(RemoteRecords, KeepThePriceThatTheyHadInPlaceOfANegativeOne) {
+    // Spending a negative price would pay the player.
+    auto& boosters = Assets::Load<Boosters_Remote>("remote/boosters");
+    auto& continues = Assets::Load<FailBoosters_Remote>("remote/fail_boosters");
+    auto& energy = Assets::Load<Energy_Remote>("remote/energy");
+    const int noBurn = boosters.GetBooster(CurrencyType::NoBurn)->purchaseCost, addTime = continues.AddTime(),
+              refill = energy.RefillCost();
+    ASSERT_GE(std::min({noBurn, addTime, refill}), 0);
+
+    EXPECT_TRUE(Update(boosters, R"({"noBurn": {"purchaseCost": -50}, "waiter": {"purchaseCost": 7}})"));
+    EXPECT_EQ(boosters.GetBooster(CurrencyType::NoBurn)->purchaseCost, noBurn);
+    EXPECT_EQ(boosters.GetBooster(CurrencyType::Waiter)->purchaseCost, 7) << "the rest of the value is taken";
+    EXPECT_TRUE(Update(continues, R"({"addTime": -1, "secondChance": 0})"));
+    EXPECT_EQ(continues.AddTime(), addTime);
+    EXPECT_EQ(continues.SecondChance(), 0) << "a free continue is a price";
+    EXPECT_TRUE(Update(energy, R"({"refillCost": -2147483648})"));
+    EXPECT_EQ(energy.RefillCost(), refill);
+
+    // Nor does a cache from before bring one back.
+    platform::Prefs().SetString("remoteenergy", R"({"recoveringCoolDown": 5, "refillCost": -9, "notifLimit": 2})");
+    energy.LoadData();
+    EXPECT_EQ(energy.RefillCost(), refill);
+    EXPECT_EQ(energy.RecoveringTime(), 5);
+}
+
 TEST_F(RemoteRecords, VersionsCompareOverTheNumbersThatBothHave) {
     const struct {
         const char *remote, *running;

@@ -47,6 +47,8 @@ void InternalShoppingHelper::Describe(engine::Schema& schema) {
 }
 
 void InternalShoppingHelper::Purchase(int price, const std::function<void()>& onPurchased, std::string_view item) {
+    // Taking away a negative price would add gems.
+    if (price < 0) return engine::Log::Error("A price of {} gems for {} is refused", price, item);
     if (onPurchased && gems->Count() >= price) {
         onPurchased();
         gems->Sub(price);
@@ -60,7 +62,8 @@ void InternalShoppingHelper::Purchase(int price, const std::function<void()>& on
 }
 
 void InternalShoppingHelper::Purchase(int price, const std::function<void(bool)>& shoppingCallback) {
-    const bool canAfford = gems->Count() >= price;
+    if (price < 0) engine::Log::Error("A price of {} gems is refused", price);
+    const bool canAfford = price >= 0 && gems->Count() >= price;
     shoppingCallback(canAfford);
     if (canAfford) gems->Sub(price);
 }

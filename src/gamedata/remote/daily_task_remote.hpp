@@ -23,6 +23,7 @@ struct DailyTasks_RemoteData {
     std::vector<int> achievementRewards;  // gems, for each star
 
     void Describe(engine::Schema& schema);
+    bool KeepPricesOf(const DailyTasks_RemoteData& had) { return KeepPrice(refreshGem, had.refreshGem); }
 };
 
 class DailyTask_Remote : public RemoteConfigData<DailyTasks_RemoteData> {

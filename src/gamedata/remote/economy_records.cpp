@@ -69,10 +69,28 @@ void Boosters_RemoteData::Describe(engine::Schema& schema) {
     schema.Field("secondChance", secondChance);
 }
 
+bool Boosters_RemoteData::KeepPricesOf(const Boosters_RemoteData& had) {
+    bool kept = false;
+    for (auto member :
+         {&Boosters_RemoteData::noBurn, &Boosters_RemoteData::doubleProfit, &Boosters_RemoteData::instantCook,
+          &Boosters_RemoteData::waiter, &Boosters_RemoteData::addCustomers, &Boosters_RemoteData::addTime,
+          &Boosters_RemoteData::pudding, &Boosters_RemoteData::cupcake, &Boosters_RemoteData::secondChance})
+        kept |= KeepPrice((this->*member).purchaseCost, (had.*member).purchaseCost);
+    return kept;
+}
+
 void FailBoosters_RemoteData::Describe(engine::Schema& schema) {
     schema.Field("secondChance", secondChance);
     schema.Field("addCustomers", addCustomers);
     schema.Field("addTime", addTime);
+}
+
+bool FailBoosters_RemoteData::KeepPricesOf(const FailBoosters_RemoteData& had) {
+    bool kept = false;
+    for (auto member : {&FailBoosters_RemoteData::secondChance, &FailBoosters_RemoteData::addCustomers,
+                        &FailBoosters_RemoteData::addTime})
+        kept |= KeepPrice(this->*member, had.*member);
+    return kept;
 }
 
 const RemoteBooster* Boosters_Remote::GetBooster(CurrencyType type) const {

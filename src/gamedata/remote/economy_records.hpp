@@ -103,6 +103,7 @@ struct Energy_RemoteData {
     int notifLimit = 0;          // so many missing points are worth a reminder
 
     void Describe(engine::Schema& schema);
+    bool KeepPricesOf(const Energy_RemoteData& had) { return KeepPrice(refillCost, had.refillCost); }
 };
 
 class Energy_Remote : public RemoteConfigData<Energy_RemoteData> {
@@ -130,6 +131,7 @@ struct Boosters_RemoteData {
     RemoteBooster secondChance;
 
     void Describe(engine::Schema& schema);
+    bool KeepPricesOf(const Boosters_RemoteData& had);
 };
 
 class Boosters_Remote : public RemoteConfigData<Boosters_RemoteData> {
@@ -144,6 +146,7 @@ struct FailBoosters_RemoteData {
     int addTime = 0;
 
     void Describe(engine::Schema& schema);
+    bool KeepPricesOf(const FailBoosters_RemoteData& had);
 };
 
 /// The gem prices of going on after a failure.

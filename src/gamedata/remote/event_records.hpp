@@ -40,6 +40,7 @@ struct RetryableEventSchedule : EventSchedule {
     int retryPrice = 0;  // gems
 
     void Describe(engine::Schema& schema);
+    bool KeepPricesOf(const RetryableEventSchedule& had) { return KeepPrice(retryPrice, had.retryPrice); }
 };
 
 class RetryableEventRecord : public EventRecord<RetryableEventSchedule> {

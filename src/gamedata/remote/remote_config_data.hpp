@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,16 @@ private:
     engine::Signal<> fetched;
 };
 
+/// Gives a price that a remote value has made negative the value that it had, since spending it would pay the
+/// player. Tells whether it did.
+inline bool KeepPrice(int& price, int had) {
+    if (price >= 0) return false;
+    price = std::max(had, 0);
+    return true;
+}
+
 /// `T` is a plain record with a `Describe`, whose field names are the JSON members. In data, its defaults are
-/// `remoteObject`.
+/// `remoteObject`. A record with prices has `bool KeepPricesOf(const T& had)`, which holds them with `KeepPrice`.
 template <class T>
 class RemoteConfigData : public AnyRemoteConfigData {
 public:
@@ -53,8 +62,18 @@ public:
 
 private:
     std::string ToJson() const override { return engine::ToJson(remoteObject, true); }
-    void ReplaceWith(std::string_view json) override { remoteObject = engine::FromJson<T>(json); }
-    void MergeIn(std::string_view json) override { remoteObject = engine::MergeJson(remoteObject, json); }
+    void ReplaceWith(std::string_view json) override { remoteObject = WithPricesKept(engine::FromJson<T>(json)); }
+    void MergeIn(std::string_view json) override {
+        remoteObject = WithPricesKept(engine::MergeJson(remoteObject, json));
+    }
+    T WithPricesKept(T data) const {
+        if constexpr (requires { data.KeepPricesOf(remoteObject); }) {
+            if (data.KeepPricesOf(remoteObject))
+                engine::Log::Error("RemoteConfig {} kept the prices that it had in place of negative ones",
+                                   RemoteKey());
+        }
+        return data;
+    }
 
     T remoteObject;
 };
