@@ -49,6 +49,18 @@ TEST(PaymentReplies, ListOnlyThePaymentsThatCanBeSettled) {
         EXPECT_FALSE(PaymentService::ReadPendingPayments(Reply(body))) << body;
 }
 
+TEST(PaymentReplies, SendATokenOfDigitsBackAsItCame) {
+    // A rounded token names no payment, which could then never be settled.
+    for (const std::string token :
+         {"12345678901234567890123", "18446744073709551615", "-9223372036854775808", "1.50", "2e3", "7"}) {
+        const auto payments = PaymentService::ReadPendingPayments(
+            Reply(R"({"status": true, "data": [{"user_callback": "kitchora://payment/gems_60", "payment_token": )" +
+                  token + "}]}"));
+        ASSERT_TRUE(payments && payments->size() == 1) << token;
+        EXPECT_EQ(payments->front().token, token);
+    }
+}
+
 using Catalogue = OnlineGameTest;
 
 TEST_F(Catalogue, HasAPriceForEverythingInBothChannels) {

@@ -27,11 +27,23 @@ std::string Url(std::string_view page, const Query& query) {
     return url;
 }
 
+/// Reads a reply whole, but keeps a number that is no 64-bit integer as its own text: a payment token of many digits
+/// would otherwise come back rounded, and name no payment.
+struct ExactNumbers : nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+    explicit ExactNumbers(nlohmann::json& root) : json_sax_dom_parser(root, false) {}
+    bool number_float(double, const std::string& text) {
+        std::string copy = text;
+        return string(copy);
+    }
+};
+
 /// The reply's object, or null unless it has a boolean "status".
 nlohmann::json Parse(const platform::HttpReply& reply) {
     if (reply.result != platform::HttpResult::Success || reply.status != 200) return nullptr;
-    auto json = nlohmann::json::parse(reply.body, nullptr, false);
-    if (!json.is_object() || !json["status"].is_boolean()) return nullptr;
+    nlohmann::json json;
+    ExactNumbers reader(json);
+    if (!nlohmann::json::sax_parse(reply.body, &reader) || !json.is_object() || !json["status"].is_boolean())
+        return nullptr;
     return json;
 }
 
