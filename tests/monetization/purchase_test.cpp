@@ -99,7 +99,12 @@ TEST_F(Purchases, ThroughTheGatewayKeepToItsProtocol) {
                                                                 "&pkg=early_1&price=190000&currency=IRR" + Identity()));
     EXPECT_EQ(GemsGained(), 120);
     EXPECT_THAT(game.log, testing::Contains(HasSubstr("Verify succeeded!")));
-    EXPECT_THAT(game.log, testing::Each(Not(HasSubstr(token))));
+    EXPECT_THAT(game.log, testing::Contains(HasSubstr("/payment/payment_pending.php?")));
+    // The player id is all it takes to ask for the player's payments.
+    platform::DeviceInfo& device = platform::Device();
+    for (const std::string& secret : {token, TovoAnalyticEvents::PlayerID(), device.AdvertisingId(),
+                                      device.DeviceIdHash(), device.InstallationId()})
+        EXPECT_THAT(game.log, testing::Each(Not(HasSubstr(secret))));
     const std::string analytics = ReadDataFile("analytics.jsonl");
     EXPECT_THAT(analytics, HasSubstr("Buy_Early"));
     EXPECT_THAT(analytics, HasSubstr(R"("purchase_myc","fields":{"value":0.19,"currency":"USD")"));

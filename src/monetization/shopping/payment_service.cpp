@@ -19,11 +19,21 @@ using Query = std::vector<std::pair<std::string_view, std::string>>;
 // The service knows the game by these.
 const std::string platformName = "android", package(platform::appId), callbackPrefix = "kitchora://payment/";
 
-std::string Url(std::string_view page, const Query& query) {
+/// The player id is all that the pending list asks for, and the others follow the player or the device.
+bool IsSecret(std::string_view key) {
+    constexpr std::string_view secrets[] = {"userid", "receipt", "advertisingid", "appmetricaid",
+                                            "tenjininstallationid"};
+    return std::ranges::find(secrets, key) != std::end(secrets);
+}
+
+std::string Url(std::string_view page, const Query& query, Reader reader) {
     std::string url = fmt::format("{}/payment/{}", platform::Config().paymentHost, page);
     char separator = '?';
-    for (const auto& [key, value] : query)
-        url += fmt::format("{}{}={}", std::exchange(separator, '&'), key, platform::EscapeUrl(value));
+    for (const auto& [key, value] : query) {
+        const bool isMasked = reader == Reader::log && IsSecret(key);
+        url += fmt::format("{}{}={}", std::exchange(separator, '&'), key,
+                           isMasked ? Masked(value) : platform::EscapeUrl(value));
+    }
     return url;
 }
 
@@ -67,25 +77,30 @@ void PendingPayment::Describe(engine::Schema& schema) {
     schema.Field("token", token);
 }
 
-std::string StartUrl(const std::string& storeId, const std::string& displayName, Shopping::Decimal price) {
-    return Url("payment_start.php", {{"store", std::string(gatewayName)},
-                                     {"autoverify", "1"},
-                                     {"gamepkg", package},
-                                     {"userid", TovoAnalyticEvents::PlayerID()},
-                                     {"price", price.ToString()},
-                                     {"displayname", displayName},
-                                     {"platform", platformName},
-                                     {"callbackurl", callbackPrefix + storeId}});
+std::string StartUrl(const std::string& storeId, const std::string& displayName, Shopping::Decimal price,
+                     Reader reader) {
+    return Url("payment_start.php",
+               {{"store", std::string(gatewayName)},
+                {"autoverify", "1"},
+                {"gamepkg", package},
+                {"userid", TovoAnalyticEvents::PlayerID()},
+                {"price", price.ToString()},
+                {"displayname", displayName},
+                {"platform", platformName},
+                {"callbackurl", callbackPrefix + storeId}},
+               reader);
 }
 
-std::string PendingUrl() {
-    return Url("payment_pending.php", {{"store", std::string(gatewayName)},
-                                       {"platform", platformName},
-                                       {"gamepkg", package},
-                                       {"userid", TovoAnalyticEvents::PlayerID()}});
+std::string PendingUrl(Reader reader) {
+    return Url("payment_pending.php",
+               {{"store", std::string(gatewayName)},
+                {"platform", platformName},
+                {"gamepkg", package},
+                {"userid", TovoAnalyticEvents::PlayerID()}},
+               reader);
 }
 
-std::string SettleUrl(const Order& order) {
+std::string SettleUrl(const Order& order, Reader reader) {
     Query query{{"store", order.store},
                 {"receipt", order.receipt},
                 {"pkg", order.productId},
@@ -102,7 +117,7 @@ std::string SettleUrl(const Order& order) {
     if (platform::Analytics().IsStarted(platform::OnlineService::Metrics))
         addIfKnown("appmetricaid", AppMetricaManager::DeviceIdHash());
     addIfKnown("tenjininstallationid", TenjinManager::InstallationId());
-    return Url("settle.php", query);
+    return Url("settle.php", query, reader);
 }
 
 std::optional<bool> ReadVerdict(const platform::HttpReply& reply) {

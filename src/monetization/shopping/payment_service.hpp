@@ -32,10 +32,14 @@ struct PendingPayment {
 
 inline constexpr std::string_view gatewayName = "Zarinpal";
 
+/// Who an address is for: the service, or a log, which sees the player's, the device's and the receipt's ids masked.
+enum class Reader { service, log };
+
 /// The page on which the player pays.
-std::string StartUrl(const std::string& storeId, const std::string& displayName, Shopping::Decimal price);
-std::string PendingUrl();
-std::string SettleUrl(const Order& order);
+std::string StartUrl(const std::string& storeId, const std::string& displayName, Shopping::Decimal price,
+                     Reader reader = Reader::service);
+std::string PendingUrl(Reader reader = Reader::service);
+std::string SettleUrl(const Order& order, Reader reader = Reader::service);
 
 // Both are empty when the service gave no proper answer.
 std::optional<bool> ReadVerdict(const platform::HttpReply& reply);

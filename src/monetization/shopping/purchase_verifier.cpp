@@ -30,9 +30,9 @@ engine::RoutineHandle PurchaseVerifier::VerifyPurchase(Order order, std::functio
 
 engine::Routine PurchaseVerifier::Settle(Order order, std::function<void(Verdict)> onFinished) {
     const std::string url = PaymentService::SettleUrl(order);
-    order.receipt = PaymentService::Masked(order.receipt);  // all that follows is for the log
-    const std::string subject = fmt::format("receipt={}, pkg={}", order.receipt, order.productId);
-    Log(PaymentService::SettleUrl(order));
+    const std::string subject =
+        fmt::format("receipt={}, pkg={}", PaymentService::Masked(order.receipt), order.productId);
+    Log(PaymentService::SettleUrl(order, PaymentService::Reader::log));
 
     Verdict verdict = Verdict::NoAnswer;
     for (int number = 1; const auto attempt : attempts) {

@@ -38,12 +38,14 @@ void ZarinPalEngine::OnFocusChanged(bool hasFocus) {
 void ZarinPalEngine::Purchase(const std::string& storeId) {
     if (!GetProductPrice(storeId).IsPositive()) return InvokePurchaseFailed(storeId);
 
-    const std::string url =
-        PaymentService::StartUrl(storeId, ShoppingManager::DisplayNameOf(storeId), PriceInRials(storeId));
+    const auto url = [&](PaymentService::Reader reader) {
+        return PaymentService::StartUrl(storeId, ShoppingManager::DisplayNameOf(storeId), PriceInRials(storeId),
+                                        reader);
+    };
     // The payment is filed under the player's id, which may never have been saved yet.
     FileBasedPrefs::ManualySave();
-    Log(url);
-    if (!platform::OpenUrl(url)) return InvokePurchaseFailed(storeId);
+    Log(url(PaymentService::Reader::log));
+    if (!platform::OpenUrl(url(PaymentService::Reader::service))) return InvokePurchaseFailed(storeId);
     isPurchasing = true;  // for good: the player may come back and leave again before paying
 }
 
@@ -60,7 +62,7 @@ engine::Routine ZarinPalEngine::RunChecks() {
 engine::Routine ZarinPalEngine::CheckPendingPayments() {
     Log("trying to verify purchases...");
     const std::string url = PaymentService::PendingUrl();
-    Log(url);
+    Log(PaymentService::PendingUrl(PaymentService::Reader::log));
     // A check that set out before the player did cannot tell how that purchase has ended.
     const bool isPlayerWaiting = isPurchasing;
     const auto request = platform::Net().Get(url, pendingTimeout);
