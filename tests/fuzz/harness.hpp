@@ -1,10 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "dev/driver/game_driver.hpp"
+
+namespace InGameEvent {
+class IData_LevelBased;
+class IReward;
+}  // namespace InGameEvent
 
 /// Each harness defines this. It reports a fault by crashing, or with `Fail`.
 void Fuzz(const std::string& input);
@@ -26,8 +32,17 @@ public:
     /// Makes it a player who pays through the web gateway, whose every reply is this.
     void UseGateway(std::string reply);
     /// Boots, taps about the map, plays into a level, lets a day pass and comes back.
-    /// Fails on a dead end, and on any exception but those that report damaged saves.
+    /// Fails on a dead end, on any exception but those that report damaged saves, and on a group's reward that is
+    /// paid more than once in one run of its event.
     void Run();
 
     dev::GameDriver game;
+
+private:
+    /// Keeps account of the event groups' rewards in every launch.
+    void WatchRewards();
+    void OnRewardPaid(const InGameEvent::IData_LevelBased& event, const InGameEvent::IReward& reward);
+
+    engine::Trackable rewardWatch;
+    std::map<std::string, int> paidRewards;
 };

@@ -1,5 +1,7 @@
 #include "dev/monkey/monkey.hpp"
 #include "dev/player/automatic_player.hpp"
+#include "events/framework/event_data.hpp"
+#include "events/framework/event_screens.hpp"
 #include "fuzz/harness.hpp"
 #include "kitchen/level/level_manager.hpp"
 
@@ -40,13 +42,39 @@ void Fail(std::string_view why) {
 ShortPlay::ShortPlay(const std::string& input)
     : game({.seed = std::hash<std::string>()(input), .secondsPerFrame = 0.1f}) {
     std::filesystem::copy(SeasonedPlayer(), game.DataFolder());
+    game.options.beforeStart = [this] { WatchRewards(); };
 }
 
 void ShortPlay::UseGateway(std::string reply) {
     game.options.settings.paymentHost = cannedHost;
     game.options.language = "Persian";
     game.options.timeZone = {"+0330", "+0330", "Asia/Tehran"};
-    game.options.beforeStart = [reply = std::move(reply)] { ServeCanned([reply](auto&) { return reply; }); };
+    game.options.beforeStart = [this, reply = std::move(reply)] {
+        WatchRewards();
+        ServeCanned([reply](auto&) { return reply; });
+    };
+}
+
+void ShortPlay::WatchRewards() {
+    IGERewardScreen::Paid().Add(&rewardWatch, [this](auto& event, auto& reward) { OnRewardPaid(event, reward); });
+}
+
+void ShortPlay::OnRewardPaid(const InGameEvent::IData_LevelBased& event, const InGameEvent::IReward& reward) {
+    // Groups beyond the list of rewards share its last one, so a reward may be paid as often as groups have it.
+    int groups = 0, firstGroup = -1;
+    for (int group = 0; group < event.LevelCount() / event.GetLevelGroupSize(); ++group) {
+        if (&event.GetRewardForGroup(group) != &reward) continue;
+        if (groups++ == 0) firstGroup = group;
+    }
+    if (groups == 0) Fail(fmt::format("{} paid a reward that belongs to none of its groups", event.AnalyticsKey()));
+
+    // Named by the run's start and the first group, which stay the same over restarts.
+    const auto* run = dynamic_cast<const InGameEvent::EventData*>(&event);
+    const std::string account = fmt::format("{} run from {}, reward of group {}", event.AnalyticsKey(),
+                                            run ? run->LastStartDate().ToIso() : "?", firstGroup);
+    if (++paidRewards[account] > groups)
+        Fail(fmt::format("{} paid one of its groups' rewards {} times in one run", event.AnalyticsKey(),
+                         paidRewards[account]));
 }
 
 void ShortPlay::Run() {

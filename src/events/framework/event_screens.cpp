@@ -11,6 +11,10 @@ struct EntryScreens {
     bool hasRunOnce = false;
 };
 
+struct GroupRewards {
+    engine::Signal<const InGameEvent::IData_LevelBased&, const InGameEvent::IReward&> paid;
+};
+
 }  // namespace
 
 engine::Routine ScreenStep::Run() {
@@ -85,6 +89,14 @@ bool IGERewardScreen::CanRun() const {
 engine::Routine IGERewardScreen::Run() {
     while (CanRun()) {
         const int group = data->LastAppliedRewardGroupIndex() + 1;
-        co_await Offer(data->GetRewardForGroup(group), [this, group] { data->SetLastAppliedRewardGroupIndex(group); });
+        InGameEvent::IReward& reward = data->GetRewardForGroup(group);
+        co_await Offer(reward, [this, group, &reward] {
+            data->SetLastAppliedRewardGroupIndex(group);
+            Paid().Raise(*data, reward);
+        });
     }
+}
+
+engine::Signal<const InGameEvent::IData_LevelBased&, const InGameEvent::IReward&>& IGERewardScreen::Paid() {
+    return engine::Slot<GroupRewards>().paid;
 }

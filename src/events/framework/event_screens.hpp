@@ -62,6 +62,9 @@ public:
     bool BlockInput() const override { return false; }
     engine::Routine Run() override;
 
+    /// Raised as a group's reward is paid, with its event and the reward, for whoever keeps account of payments.
+    static engine::Signal<const InGameEvent::IData_LevelBased&, const InGameEvent::IReward&>& Paid();
+
 private:
     engine::Asset<InGameEvent::IData_LevelBased> data;
 };
