@@ -32,7 +32,7 @@ public:
     virtual void DeleteChannel(std::string_view id) = 0;
     virtual void Schedule(const Notification& notification, std::string_view channelId) = 0;
     virtual void CancelAll() = 0;
-    /// Called once a frame, so that a schedule made in one burst of calls is handed on once.
+    /// Called once a frame and as the game pauses, so that a schedule made in one burst of calls is handed on once.
     virtual void Flush() {}
 };
 

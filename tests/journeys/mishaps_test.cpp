@@ -116,8 +116,8 @@ TEST_F(Mishaps, NoWaitOutlastsItsPeriodOnceAClockThatWasYearsAheadIsPutRight) {
     EXPECT_TRUE(foodRush().IsRunning());
     EXPECT_LE(TovoShop::PackActive_EndDate(*TovoShop::PackFind_Type(TovoShopEnum::character)),
               DateTime::Now().AddDays(30));
+    // As a minimised window does, which runs no frame until it is restored.
     engine::Application::Current().SetPaused(true);
-    game.Step();
     EXPECT_THAT(ReadDataFile("notifications.json"),
                 testing::AllOf(HasSubstr("2026-12-26T11:1"), testing::Not(HasSubstr("2029-"))))
         << "energy is full in 75 minutes at most";

@@ -63,4 +63,21 @@ TEST_F(RealWindow, ANewPlayerWinsTheFirstLevelWithTheMouse) {
     EXPECT_EQ(PlayerInfo::LevelIndex(), 1);
 }
 
+TEST_F(RealWindow, AGameKilledWhileMinimisedLeavesItsReminders) {
+    // A hidden window runs no frames, so whatever the pause schedules must be written as it is taken.
+    Program server("Xvfb -displayfd 1 -screen 0 800x450x24 -nolisten tcp 2>/dev/null");
+    const std::string display =
+        "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:" + server.ReadLine();
+    Program kitchora(fmt::format("{} ./kitchora --size 800x450 --data-dir '{}'", display, game.DataFolder().string()));
+    const std::string findShown = display + " timeout 60 xdotool search --sync --onlyvisible --name Kitchora";
+    ASSERT_EQ(Program(findShown).Finish().status, 0);
+    std::this_thread::sleep_for(2s);  // for its first frames
+    ASSERT_EQ(Program(findShown + " windowunmap --sync").Finish().status, 0);
+    std::this_thread::sleep_for(1s);
+
+    kitchora.Send(SIGKILL);
+    kitchora.Finish();
+    EXPECT_THAT(ReadDataFile("notifications.json"), testing::HasSubstr("\"fireTime\""));
+}
+
 }  // namespace

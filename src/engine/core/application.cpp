@@ -80,7 +80,9 @@ void Application::Resize(glm::ivec2 pixels) {
 }
 
 void Application::SetPaused(bool paused) {
-    if (std::exchange(isPaused, paused) != paused) TellEveryComponent([&](Component& each) { each.OnPause(paused); });
+    if (std::exchange(isPaused, paused) == paused) return;
+    TellEveryComponent([&](Component& each) { each.OnPause(paused); });
+    Guarded(nullptr, [&] { pauseChanged.Raise(paused); });
 }
 
 void Application::SetFocused(bool focused) {

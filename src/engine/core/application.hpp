@@ -57,6 +57,9 @@ public:
 
     /// Raised first in every frame, for services that must be polled.
     Signal<> frameStarting;
+    /// Raised once every component has heard of a pause or a resume. A paused window runs no frames, so services
+    /// hand on here what the components told them.
+    Signal<bool> pauseChanged;
 
 private:
     Slots slots;

@@ -33,6 +33,10 @@ struct DesktopLoop : engine::Trackable {
         DeliverHandedOverLinks();
         engine::Guarded(nullptr, [this] { network->Update(networkPatience); });
         queue.Run();
+        FlushNotifications();
+    }
+
+    static void FlushNotifications() {
         // Looked up each time: a test may put another center in its place.
         if (auto& notifications = engine::Slot<Services>().notifications) notifications->Flush();
     }
@@ -113,6 +117,8 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
     Make<NotificationFile>(services.notifications, storage);
     loop.networkPatience = milliseconds(options.waitsForNetwork ? 16 : 0);
     application.frameStarting.Add(&loop, &DesktopLoop::Update);
+    // The reminders are scheduled as the game goes to the background, where it runs no more frames until it returns.
+    application.pauseChanged.Add(&loop, [] { DesktopLoop::FlushNotifications(); });
     return true;
 }
 
