@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "platform/desktop/analytics_log.hpp"
+#include "platform/desktop/instance_lock.hpp"
 #include "platform_run.hpp"
 
 namespace platform {
@@ -85,6 +89,90 @@ TEST_F(DataFolderTest, ASecondCopyHandsOverItsLink) {
     Step();
     EXPECT_THAT(heard, testing::ElementsAre("kitchora://payment/gems"));
     EXPECT_EQ(Links().Current(), "kitchora://payment/gems");
+}
+
+/// Points the user's runtime folder elsewhere for as long as it lives.
+class RuntimeFolder {
+public:
+    RuntimeFolder() { setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1); }
+    ~RuntimeFolder() {
+        if (previous)
+            setenv("XDG_RUNTIME_DIR", previous->c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+    }
+    const fs::path& Path() const { return folder.Path(); }
+
+private:
+    std::optional<std::string> previous =
+        std::getenv("XDG_RUNTIME_DIR") ? std::optional<std::string>(std::getenv("XDG_RUNTIME_DIR")) : std::nullopt;
+    TemporaryFolder folder;
+};
+
+TEST_F(DataFolderTest, TheLinksInboxIsWhereOnlyThePlayerMayReachIt) {
+    const RuntimeFolder runtime;
+    const fs::path inboxes = InstanceLock::InboxFolder();
+    EXPECT_EQ(inboxes.parent_path(), runtime.Path());
+    fs::create_directory(inboxes);
+    fs::permissions(inboxes, fs::perms::all);  // as another program might have left it
+    Boot(DesktopOptions::Simulated(folder.Path()));
+    EXPECT_EQ(fs::status(inboxes).permissions(), fs::perms::owner_all);
+    ASSERT_EQ(std::distance(fs::directory_iterator(inboxes), {}), 1);
+    EXPECT_EQ(fs::directory_iterator(inboxes)->status().type(), fs::file_type::socket);
+    EXPECT_THAT(log, testing::Not(HasSubstr("cannot be received")));
+
+    application.reset();
+    EXPECT_TRUE(fs::is_empty(inboxes)) << "the game takes its inbox away";
+}
+
+TEST_F(DataFolderTest, AnInboxFolderOfAnotherUserIsNotUsed) {
+    if (getuid() != 0) GTEST_SKIP() << "only root can give a folder away";
+    const RuntimeFolder runtime;
+    const fs::path inboxes = InstanceLock::InboxFolder();
+    fs::create_directory(inboxes);
+    ASSERT_EQ(chown(inboxes.c_str(), 65534, 65534), 0);
+    auto options = DesktopOptions::Simulated(folder.Path());
+    Boot(options);
+    EXPECT_THAT(log, HasSubstr("Links that a second launch hands over cannot be received"));
+
+    options.openingLink = "kitchora://payment/gems";
+    std::thread([&] {
+        engine::Application second({});
+        EXPECT_FALSE(InstallDesktopServices(second, options));
+    }).join();
+    Step();
+    EXPECT_EQ(Links().Current(), "");
+    EXPECT_TRUE(fs::is_empty(inboxes)) << "nothing was left where its owner could read it";
+}
+
+TEST_F(DataFolderTest, WhatAnotherUserSendsHoldsUpNoLink) {
+    if (getuid() != 0) GTEST_SKIP() << "only root can act as another user";
+    const RuntimeFolder runtime;
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    auto options = DesktopOptions::Simulated(folder.Path());
+    Boot(options);
+    std::vector<std::string> heard;
+    Links().activated.Add(this, [&](const std::string& link) { heard.push_back(link); });
+
+    if (const pid_t child = fork(); child == 0) {
+        const bool isSent = setgid(65534) == 0 && setuid(65534) == 0 &&
+                            InstanceLock::HandOver(folder.Path(), "kitchora://from-someone-else");
+        _exit(isSent ? 0 : 1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_NE(WEXITSTATUS(status), 0) << "another user could reach the inbox";
+    }
+    for (const std::string link : {"kitchora://one", "kitchora://two"}) {
+        options.openingLink = link;
+        std::thread([&] {
+            engine::Application second({});
+            EXPECT_FALSE(InstallDesktopServices(second, options));
+        }).join();
+    }
+    Step();
+    EXPECT_THAT(heard, testing::ElementsAre("kitchora://one", "kitchora://two")) << "all in one frame";
 }
 
 TEST_F(DataFolderTest, DeviceIdsLastAsLongAsTheFolder) {

@@ -10,8 +10,11 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include "engine/core/log.hpp"
 
 namespace platform {
 namespace {
@@ -26,18 +29,42 @@ FileDescriptor NewSocket() {
     return FileDescriptor(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
 }
 
-/// Calls bind() or connect() for the folder's inbox. Its address is abstract, so that it leaves no file behind
-/// and works for a read-only folder, and is made of the folder's identity, whichever path led there.
-bool AttachToInbox(decltype(&connect) attach, const FileDescriptor& socket, const FileDescriptor& folder) {
-    struct stat identity{};
-    if (fstat(folder.Number(), &identity) != 0) return false;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    fmt::format_to(address.sun_path + 1, "kitchora/{}/{}", identity.st_dev, identity.st_ino);
-    return attach(socket.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+/// Whether only this user may enter the folder: an address in one that others can reach could be taken by them first,
+/// and would then receive the player's links.
+bool IsPrivate(const std::filesystem::path& folder) {
+    struct stat status{};
+    return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-/// Anyone on the machine can write to an abstract address.
+/// The inbox's address, made of the data folder's identity, whichever path led there. Empty when it cannot be had.
+std::optional<sockaddr_un> InboxAddress(const FileDescriptor& folder, std::string& problem) {
+    struct stat identity{};
+    if (fstat(folder.Number(), &identity) != 0) {
+        problem = "the data folder cannot be read";
+        return {};
+    }
+    const std::filesystem::path inboxes = InstanceLock::InboxFolder();
+    if (!IsPrivate(inboxes)) {
+        problem = fmt::format("{} is not a folder that only this user may enter", inboxes.string());
+        return {};
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (inboxes / fmt::format("{}-{}", identity.st_dev, identity.st_ino)).string();
+    if (path.size() >= sizeof address.sun_path) {
+        problem = fmt::format("{} is too long for a socket", path);
+        return {};
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+const sockaddr* AsAddress(const sockaddr_un& address) {
+    return reinterpret_cast<const sockaddr*>(&address);
+}
+
+/// The folder keeps out other users, but root may still write.
 bool IsFromThisUser(msghdr& message) {
     const cmsghdr* header = CMSG_FIRSTHDR(&message);
     if (!header || header->cmsg_type != SCM_CREDENTIALS) return false;
@@ -57,20 +84,54 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& p
     if (!lock.folder.IsOpen()) return lock;
     if (flock(lock.folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return {};
 
+    const std::filesystem::path inboxes = InboxFolder();
+    if (struct stat status{}; mkdir(inboxes.c_str(), S_IRWXU) != 0 && lstat(inboxes.c_str(), &status) == 0 &&
+                              S_ISDIR(status.st_mode) && status.st_uid == getuid())
+        chmod(inboxes.c_str(), S_IRWXU);  // ours to close, as long as nobody has come in
+    std::string problem;
+    const auto address = InboxAddress(lock.folder, problem);
     FileDescriptor inbox = NewSocket();
     const int on = 1;
     setsockopt(inbox.Number(), SOL_SOCKET, SO_PASSCRED, &on, sizeof on);
-    if (AttachToInbox(bind, inbox, lock.folder)) lock.inbox = std::move(inbox);
+    if (address) {
+        // Left behind by a copy that died: the lock says that none is running.
+        unlink(address->sun_path);
+        if (bind(inbox.Number(), AsAddress(*address), sizeof *address) == 0) {
+            lock.inbox = std::move(inbox);
+            lock.inboxFile = SocketFile(address->sun_path);
+        } else {
+            problem = fmt::format("{}: {}", address->sun_path, std::strerror(errno));
+        }
+    }
+    if (!lock.inbox.IsOpen())
+        engine::Log::Error("Links that a second launch hands over cannot be received, since {}", problem);
     return lock;
+}
+
+std::filesystem::path InstanceLock::InboxFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path base = runtime && *runtime == '/' ? runtime : "/tmp";
+    return base / fmt::format("kitchora-{}", getuid());
+}
+
+InstanceLock::SocketFile::~SocketFile() {
+    if (!path.empty()) unlink(path.c_str());
 }
 
 bool InstanceLock::HandOver(const std::filesystem::path& path, const std::string& link) {
     if (link.size() > maxLinkSize) return false;
     const FileDescriptor folder = OpenFolder(path);
     const FileDescriptor socket = NewSocket();
+    std::string problem;
+    const auto address = InboxAddress(folder, problem);
+    if (!address) {
+        engine::Log::Error("The link cannot be handed over, since {}", problem);
+        return false;
+    }
     // The other copy may have its lock but not yet its inbox.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        if (AttachToInbox(connect, socket, folder) && send(socket.Number(), link.data(), link.size(), 0) >= 0)
+        if (connect(socket.Number(), AsAddress(*address), sizeof *address) == 0 &&
+            send(socket.Number(), link.data(), link.size(), 0) >= 0)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
@@ -83,9 +144,13 @@ std::optional<std::string> InstanceLock::ReceiveLink() {
     alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(ucred))> control;
     iovec text{buffer.data(), buffer.size()};
     msghdr message{.msg_iov = &text, .msg_iovlen = 1, .msg_control = control.data(), .msg_controllen = control.size()};
-    const ssize_t size = recvmsg(inbox.Number(), &message, 0);
-    if (size < 0 || !IsFromThisUser(message)) return {};
-    return std::string(buffer.data(), static_cast<std::size_t>(size));
+    // What another user wrote is passed over, so that it holds up none of the player's own links.
+    for (;;) {
+        message.msg_controllen = control.size();
+        const ssize_t size = recvmsg(inbox.Number(), &message, 0);
+        if (size < 0) return {};
+        if (IsFromThisUser(message)) return std::string(buffer.data(), static_cast<std::size_t>(size));
+    }
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/file_descriptor.hpp"
 
@@ -12,17 +13,35 @@ namespace platform {
 /// The system drops the lock when the process dies, however it dies.
 class InstanceLock {
 public:
-    /// Empty when another copy holds the folder. A folder that cannot be made or locked is played in anyway.
+    /// Empty when another copy holds the folder. A folder that cannot be made or locked is played in anyway, and so
+    /// is one whose inbox cannot be opened, which is logged.
     static std::optional<InstanceLock> Acquire(const std::filesystem::path& folder);
     /// Whether the copy that holds the folder was given the link.
     static bool HandOver(const std::filesystem::path& folder, const std::string& link);
+    /// Where the inboxes are: a folder that only this user may enter, within the user's runtime folder.
+    static std::filesystem::path InboxFolder();
 
     /// The next link that was handed over, if any. Never waits.
     std::optional<std::string> ReceiveLink();
 
 private:
+    /// The socket's file, removed with the inbox.
+    struct SocketFile {
+        SocketFile() = default;
+        explicit SocketFile(std::filesystem::path path) : path(std::move(path)) {}
+        SocketFile(SocketFile&& other) noexcept : path(std::exchange(other.path, {})) {}
+        SocketFile& operator=(SocketFile&& other) noexcept {
+            std::swap(path, other.path);
+            return *this;
+        }
+        ~SocketFile();
+
+        std::filesystem::path path;
+    };
+
     FileDescriptor folder;
     FileDescriptor inbox;
+    SocketFile inboxFile;
 };
 
 }  // namespace platform
