@@ -48,6 +48,9 @@ void Read(std::string_view name, const Json& json, std::string& text) {
     const bool isHost = name.ends_with("Host") || name.ends_with("Hosts");
     if (text.empty() || !(isHost || name.ends_with("Url"))) return;
     Require(IsWebUrl(text), name, "an http or https address");
+    // What the game requests itself, keys and the hashes that vouch for downloads included, goes over https. Pages
+    // are only shown in the browser.
+    if (!name.ends_with("PageUrl")) Require(IsSecureUrl(text), name, "an https address");
     if (isHost && text.ends_with('/')) text.pop_back();
 }
 
@@ -99,10 +102,6 @@ Settings Settings::Parse(std::string_view text) {
         json.erase(name);
     });
     if (!json.empty()) throw SettingsError(fmt::format("unknown setting {}", Json(json.begin().key()).dump()));
-
-    const std::string& payments = settings.paymentHost;
-    Require(payments.empty() || payments.starts_with("https://") || IsLoopbackUrl(payments), "paymentHost",
-            "an https address");
     return settings;
 }
 

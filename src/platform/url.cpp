@@ -45,6 +45,10 @@ bool IsLoopbackUrl(std::string_view url) {
     return inet_pton(AF_INET, host->c_str(), &address) == 1 && ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
 }
 
+bool IsSecureUrl(std::string_view url) {
+    return IsWebUrl(url) && (url.starts_with("https://") || IsLoopbackUrl(url));
+}
+
 std::string_view WithoutQuery(std::string_view url) {
     return url.substr(0, url.find('?'));
 }

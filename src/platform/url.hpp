@@ -9,6 +9,8 @@ namespace platform {
 bool IsWebUrl(std::string_view url);
 /// Whether a web address points at this machine.
 bool IsLoopbackUrl(std::string_view url);
+/// Whether it is fit for the game to request: https, or plain http to this machine only.
+bool IsSecureUrl(std::string_view url);
 /// The address up to its query, which is where keys and receipts travel: the form to log.
 std::string_view WithoutQuery(std::string_view url);
 

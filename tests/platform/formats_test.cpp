@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "platform/desktop/cached_content_delivery.hpp"
 
 #include "platform/crypto.hpp"
+#include "platform/desktop/cached_content_delivery.hpp"
 #include "platform/desktop/content_catalogue.hpp"
 #include "platform/desktop/desktop_device.hpp"
 #include "platform/settings.hpp"
@@ -45,9 +47,26 @@ TEST(Settings, SayInOneLineWhatIsWrong) {
         {R"({"metricsKey": 5})", R"("metricsKey" must be a text)"},
         {R"({"socialPageUrl": "file:///x"})", R"("socialPageUrl" must be an http or https address)"},
         {R"({"geolocationHosts": ["a.example"]})", R"("geolocationHosts" must be an http or https address)"},
-        {R"({"paymentHost": "http://127.0.0.1.example"})", R"("paymentHost" must be an https address)"}};
+        {R"({"paymentHost": "http://127.0.0.1.example"})", R"("paymentHost" must be an https address)"},
+        {R"({"geolocationHosts": ["http://geo.example"]})", R"("geolocationHosts" must be an https address)"},
+        {R"({"remoteConfigUrl": "http://config.example/v"})", R"("remoteConfigUrl" must be an https address)"},
+        {R"({"contentCatalogueUrl": "http://cdn.example/c"})", R"("contentCatalogueUrl" must be an https address)"}};
     for (const auto& [json, message] : cases)
         EXPECT_THAT([&] { Settings::Parse(json); }, testing::ThrowsMessage<SettingsError>(testing::StrEq(message)));
+}
+
+TEST(Settings, TakePlainHttpOnlyForThisMachineOrABrowserPage) {
+    const auto settings = Settings::Parse(R"({"geolocationHosts": ["http://127.0.0.1:8080"],
+        "remoteConfigUrl": "http://localhost/v", "contentCatalogueUrl": "https://cdn.example/c",
+        "socialPageUrl": "http://social.example"})");
+    EXPECT_EQ(settings.geolocationHosts[0], "http://127.0.0.1:8080");
+    EXPECT_EQ(settings.socialPageUrl, "http://social.example");
+}
+
+TEST(ContentDownloads, HaveADeadlineThatGrowsWithTheirSize) {
+    // A minute to set out, then at least 16 KiB a second.
+    const std::pair<std::int64_t, float> cases[] = {{0, 60}, {16 * 1024, 61}, {50 << 20, 3260}, {-5, 60}};
+    for (const auto [bytes, seconds] : cases) EXPECT_FLOAT_EQ(CachedContentDelivery::DeadlineFor(bytes), seconds);
 }
 
 TEST(Settings, DropAHostsClosingSlashAndSurviveWriting) {

@@ -47,6 +47,8 @@ TEST_F(Online, RequestsReportEachKindOfFailure) {
         EXPECT_EQ(reply.Result().status, status);
     }
     EXPECT_FALSE(Finish(Net().Get("file:///etc/passwd", 10)).Succeeded());
+    const auto plain = Finish(Net().Get("http://geo.example/json", 10));
+    EXPECT_EQ(plain.Result().error, "Plain http is only for this machine");
 }
 
 TEST_F(Online, ASilentHostHoldsUpNoFrameAndAnyAnswerIsAPing) {

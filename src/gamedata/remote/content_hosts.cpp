@@ -54,8 +54,8 @@ void ContentHosts_Remote::EvaluateUrls() {
 
 std::string ContentHosts_Remote::LastUsedUrl() const {
     // A run that knew no host has stored an empty text.
-    if (const std::string stored = lastUsedHost; platform::IsWebUrl(stored)) return stored;
-    const auto first = std::ranges::find_if(Data().urls, platform::IsWebUrl);
+    if (const std::string stored = lastUsedHost; platform::IsSecureUrl(stored)) return stored;
+    const auto first = std::ranges::find_if(Data().urls, platform::IsSecureUrl);
     return first == Data().urls.end() ? "" : *first;
 }
 
@@ -79,7 +79,7 @@ engine::Routine ContentHostsEvaluator::Evaluate(std::vector<std::string> urls, U
             co_return onUrlFound(url);
         }
 
-        const auto ping = platform::IsWebUrl(url) ? platform::Net().Ping(url) : platform::Task<int>::Completed(-1);
+        const auto ping = platform::IsSecureUrl(url) ? platform::Net().Ping(url) : platform::Task<int>::Completed(-1);
         const double start = engine::Time::Now();
         co_await engine::Until([&] { return ping.IsDone() || engine::Time::Now() - start > patience; });
 

@@ -86,6 +86,11 @@ Task<std::int64_t> CachedContentDelivery::GetDownloadSize(std::string_view label
     return Task<std::int64_t>::Completed(std::max<std::int64_t>(job.totalBytes, !job.missing.empty()));
 }
 
+float CachedContentDelivery::DeadlineFor(std::int64_t bytes) {
+    constexpr float setUpSeconds = 60, slowestBytesPerSecond = 16 * 1024;
+    return setUpSeconds + static_cast<float>(std::max<std::int64_t>(bytes, 0)) / slowestBytesPerSecond;
+}
+
 Task<> CachedContentDelivery::Download(std::string_view label) {
     const auto job = std::make_shared<Job>(JobFor(label));
     if (const auto running = downloads.find(job->folder); running != downloads.end() && !running->second.IsDone())
@@ -106,7 +111,7 @@ void CachedContentDelivery::Continue(const std::shared_ptr<Job>& job) {
                               static_cast<float>(job->totalBytes));
     };
     network.Send({.url = rewrite(file.location),
-                  .timeout = 0,
+                  .timeout = DeadlineFor(file.size),
                   .maxReplySize = static_cast<std::size_t>(file.size),
                   .onProgress = onProgress},
                  [this, job](const HttpReply& reply) { Keep(job, reply); });

@@ -19,6 +19,10 @@ public:
 
     CachedContentDelivery(Network& network, Storage& storage, std::string catalogueUrl, Mount mount);
 
+    /// The real seconds within which a file of that size must have arrived, at the slowest pace still worth waiting
+    /// for. A connection that trickles a byte now and then would pass the stall check for ever.
+    static float DeadlineFor(std::int64_t bytes);
+
     void SetLocationRewrite(LocationRewrite newRewrite) override { rewrite = std::move(newRewrite); }
     Task<> Initialize() override;
     Task<std::int64_t> GetDownloadSize(std::string_view label) override;

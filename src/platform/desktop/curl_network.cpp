@@ -96,10 +96,12 @@ void CurlNetwork::Send(HttpRequest request, std::function<void(HttpReply)> onRep
     Transfer& transfer = *transfers.emplace_back(std::make_unique<Transfer>());
     transfer.request = std::move(request);
     transfer.onReply = std::move(onReply);
-    if (IsWebUrl(transfer.request.url))
-        Start(transfer);
-    else
+    if (!IsWebUrl(transfer.request.url))
         transfer.Fail("Not an http or https address");
+    else if (!IsSecureUrl(transfer.request.url))
+        transfer.Fail("Plain http is only for this machine");
+    else
+        Start(transfer);
 }
 
 void CurlNetwork::Start(Transfer& transfer) {
@@ -120,7 +122,8 @@ void CurlNetwork::Start(Transfer& transfer) {
     if (IsLoopbackUrl(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
 
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
-    if (request.timeout <= 0) {
+    // A long exchange ends at a stall too, well before its deadline.
+    if (request.timeout <= 0 || request.timeout > stallSeconds) {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, stallSeconds);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
