@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "belko_assets/storage/prefs.hpp"
 #include "dev/driver/map_driver.hpp"
 #include "dev/player/automatic_player.hpp"
 #include "dev/sandbox/sandbox.hpp"
@@ -95,6 +96,20 @@ TEST_F(Boot, TakesAReturningPlayerToTheWorldOfTheirChunk) {
 
     for (const auto [index, world] : {std::pair(-200, 1), {119, 1}, {120, 2}, {719, 6}, {5000, 6}})
         EXPECT_EQ(WorldOfChunk(index), world) << index;
+}
+
+TEST_F(Boot, OffersAReturningPlayerThePackOfTheirLevel) {
+    game.SetUpPlayer({.level = 30, .hasOffersAhead = true});
+    game.options.beforeStart = [] {
+        // As an earlier run fetched it: a bundle for the level shown as 30 and above only.
+        PrefString("remoteshopping")
+            .Set(R"({"products": [{"itemId": "bundle_feast", "uniqueId": "feast", "type": "special",
+                    "startDate": "2020-01-01T00:00:00", "duration": 100000, "texts": [{"tag": "level", "key": "30"}],
+                    "items": [{"type": 0, "amount": 400}]}]})");
+    };
+    Start();
+    EXPECT_EQ(PlayerInfo::LevelIndex(), 29);
+    EXPECT_THAT(PrefStringArray("tovoPackActive_string").Get(), testing::ElementsAre("special_TK_feast"));
 }
 
 TEST_F(Boot, FallsBackOnTheMirrorAndReportsTheDamage) {
