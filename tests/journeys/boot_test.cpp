@@ -9,6 +9,7 @@
 #include "foundation/save/file_based_prefs.hpp"
 #include "gamedata/boot/start_scene_manager.hpp"
 #include "gamedata/economy/booster.hpp"
+#include "gamedata/economy/currency.hpp"
 #include "gamedata/economy/energy.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
@@ -244,6 +245,34 @@ TEST_F(OnlineBoot, AKitchenIsFetchedUnderItsOwnLabelAndAFailureIsHeardAndLeftByT
     game.WaitForScene();
     EXPECT_EQ(SceneFile(), "kitchens/burger_grill");
     EXPECT_EQ(platform::Delivery().GetDownloadSize("burger_grill").Result(), 0) << "the map has nothing left to offer";
+}
+
+TEST_F(OnlineBoot, GoingBackFromAKitchenThatDidNotLoadGivesBackWhatItsLaunchCostAndNoMore) {
+    sandbox.PublishLabel("burger_grill", {{"extras.txt", "pickles"}});
+    sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["{}"]}})", sandbox.ContentHost()));
+    sandbox.SetFault(Endpoint::Content, {FaultKind::CutOff});
+    dev::BootOnMap(game, {.level = 6, .gems = 10});
+    Energy& energy = Energy::Instance();
+    Currency& gems = Assets::Load<Currency>("economy/gem");
+    const auto goBack = [&] {
+        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("DownloadFailed/Retry"); }));
+        game.Back();
+        game.WaitForScene();
+    };
+
+    energy.Use();
+    game.Tap("PlayButton");
+    game.Tap("LevelWindow/LaunchButton");
+    EXPECT_EQ(energy.Count(), 3);
+    goBack();
+    EXPECT_EQ(energy.Count(), 4) << "the launch's energy";
+
+    // As the event's retry does, once it has taken its gems.
+    gems.Sub(4);
+    LoadingManager::LoadScene(GameScene::Kitchen, {.gems = 4});
+    goBack();
+    EXPECT_EQ(energy.Count(), 4) << "the retry took no energy";
+    EXPECT_EQ(gems.Count(), 10);
 }
 
 TEST_F(Boot, TheBackKeyDoesNotReachTheSceneThatIsBeingLeft) {
