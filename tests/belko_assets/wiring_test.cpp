@@ -2,6 +2,7 @@
 #include "belko_assets/events/game_event.hpp"
 #include "belko_assets/logging/log_manager.hpp"
 #include "belko_assets/logging/type_based_logger.hpp"
+#include "belko_assets/runtime/managed_handle.hpp"
 #include "belko_assets/values/scriptable_value.hpp"
 #include "engine/data/content.hpp"
 #include "support/game_test.hpp"
@@ -93,6 +94,25 @@ TEST_F(Wiring, OnlyTheExactLinksSwitchTheLog) {
             logs)
             << link;
     }
+}
+
+TEST_F(Wiring, AManagedHandleFreesEachLoadOnceWhenGivenTheNextAndTheLastWhenReleased) {
+    engine::Content::AddFile("assets/held", "{first: GameEvent, second: GameEvent}");
+    ManagedHandle<GameEvent> handle;
+    handle.SetHandle(Assets::Hold<GameEvent>("held/first"));
+    const engine::Ref<GameEvent> first = handle.Result();
+    auto shared = Assets::Hold<GameEvent>("held/first");
+
+    handle.SetHandle(Assets::Hold<GameEvent>("held/second"));
+    EXPECT_TRUE(first) << "another hold on the first keeps it";
+    shared.Release();
+    EXPECT_FALSE(first) << "the handle gave its hold back once, not twice";
+
+    const engine::Ref<GameEvent> second = handle.Result();
+    handle.Release();
+    handle.Release();
+    EXPECT_FALSE(handle.IsValid());
+    EXPECT_FALSE(second);
 }
 
 }  // namespace

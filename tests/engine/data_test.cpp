@@ -114,6 +114,33 @@ stew: {TestRecipe: {next: soup, menu: {title: Dinner}}})");
     EXPECT_EQ(soup.next->cooked, 5);
 }
 
+TEST_F(Data, AHeldAssetGoesWithItsLastHoldUnlessSomethingElseHasLoadedIt) {
+    Content::AddFile("assets/test", R"(
+soup: {TestRecipe: {next: stew}}
+stew: {TestRecipe: {menu: {title: Dinner}}}
+pie: {TestRecipe: {next: soup}})");
+
+    auto first = Assets::Hold<TestRecipe>("test/soup");
+    auto second = Assets::Hold<TestRecipe>("test/soup");
+    const Ref<TestRecipe> soup = first.Result(), stew = soup->next;
+    EXPECT_EQ(&second.Result(), soup.Get());
+    first.Release();
+    first.Release();
+    EXPECT_FALSE(first.IsValid());
+    EXPECT_TRUE(soup) << "a second hold keeps it";
+    second.Release();
+    EXPECT_FALSE(soup);
+    EXPECT_FALSE(stew) << "what came in with it goes with it";
+
+    auto again = Assets::Hold<TestRecipe>("test/soup");
+    EXPECT_EQ(again.Result().next->menu.title, "Dinner") << "a new hold loads it anew";
+    const Ref<TestRecipe> loadedAgain = again.Result();
+    EXPECT_EQ(Assets::Load<TestRecipe>("test/pie").next.Get(), loadedAgain.Get());
+    again.Release();
+    EXPECT_TRUE(loadedAgain) << "what a plain load has reached stays for the run";
+    EXPECT_TRUE(loadedAgain->next);
+}
+
 TEST_F(Data, ACopyPointsAtItsOwnPartsAndAtTheSameOutsiders) {
     LoadScene(R"(
 - {name: Outside, Probe: }

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "belko_assets/storage/prefs.hpp"
 #include "dev/driver/map_driver.hpp"
 #include "dev/player/automatic_player.hpp"
 #include "dev/sandbox/sandbox.hpp"
@@ -8,6 +9,7 @@
 #include "foundation/save/file_based_prefs.hpp"
 #include "gamedata/boot/start_scene_manager.hpp"
 #include "gamedata/economy/booster.hpp"
+#include "gamedata/economy/currency.hpp"
 #include "gamedata/economy/energy.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
@@ -95,6 +97,20 @@ TEST_F(Boot, TakesAReturningPlayerToTheWorldOfTheirChunk) {
 
     for (const auto [index, world] : {std::pair(-200, 1), {119, 1}, {120, 2}, {719, 6}, {5000, 6}})
         EXPECT_EQ(WorldOfChunk(index), world) << index;
+}
+
+TEST_F(Boot, OffersAReturningPlayerThePackOfTheirLevel) {
+    game.SetUpPlayer({.level = 30, .hasOffersAhead = true});
+    game.options.beforeStart = [] {
+        // As an earlier run fetched it: a bundle for the level shown as 30 and above only.
+        PrefString("remoteshopping")
+            .Set(R"({"products": [{"itemId": "bundle_feast", "uniqueId": "feast", "type": "special",
+                    "startDate": "2020-01-01T00:00:00", "duration": 100000, "texts": [{"tag": "level", "key": "30"}],
+                    "items": [{"type": 0, "amount": 400}]}]})");
+    };
+    Start();
+    EXPECT_EQ(PlayerInfo::LevelIndex(), 29);
+    EXPECT_THAT(PrefStringArray("tovoPackActive_string").Get(), testing::ElementsAre("special_TK_feast"));
 }
 
 TEST_F(Boot, FallsBackOnTheMirrorAndReportsTheDamage) {
@@ -229,6 +245,34 @@ TEST_F(OnlineBoot, AKitchenIsFetchedUnderItsOwnLabelAndAFailureIsHeardAndLeftByT
     game.WaitForScene();
     EXPECT_EQ(SceneFile(), "kitchens/burger_grill");
     EXPECT_EQ(platform::Delivery().GetDownloadSize("burger_grill").Result(), 0) << "the map has nothing left to offer";
+}
+
+TEST_F(OnlineBoot, GoingBackFromAKitchenThatDidNotLoadGivesBackWhatItsLaunchCostAndNoMore) {
+    sandbox.PublishLabel("burger_grill", {{"extras.txt", "pickles"}});
+    sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["{}"]}})", sandbox.ContentHost()));
+    sandbox.SetFault(Endpoint::Content, {FaultKind::CutOff});
+    dev::BootOnMap(game, {.level = 6, .gems = 10});
+    Energy& energy = Energy::Instance();
+    Currency& gems = Assets::Load<Currency>("economy/gem");
+    const auto goBack = [&] {
+        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("DownloadFailed/Retry"); }));
+        game.Back();
+        game.WaitForScene();
+    };
+
+    energy.Use();
+    game.Tap("PlayButton");
+    game.Tap("LevelWindow/LaunchButton");
+    EXPECT_EQ(energy.Count(), 3);
+    goBack();
+    EXPECT_EQ(energy.Count(), 4) << "the launch's energy";
+
+    // As the event's retry does, once it has taken its gems.
+    gems.Sub(4);
+    LoadingManager::LoadScene(GameScene::Kitchen, {.gems = 4});
+    goBack();
+    EXPECT_EQ(energy.Count(), 4) << "the retry took no energy";
+    EXPECT_EQ(gems.Count(), 10);
 }
 
 TEST_F(Boot, TheBackKeyDoesNotReachTheSceneThatIsBeingLeft) {

@@ -14,6 +14,7 @@
 #include "meta/level_window/level_window.hpp"
 #include "meta/map/level_finder.hpp"
 #include "meta/map/scroll_manager.hpp"
+#include "meta/restaurants/restaurant_windows.hpp"
 #include "meta/worlds/world_button.hpp"
 #include "support/online_game_test.hpp"
 
@@ -105,6 +106,30 @@ TEST_F(WorldMap, TheLastKeyCardOpensTheChestAndThatTheNextLevels) {
     EXPECT_TRUE(game.IsActive("Level15"));
     EXPECT_EQ(Named("ChestButton").WorldPosition(), Named("Level16").WorldPosition());
     EXPECT_EQ(TextOf("ChestButton/Keys/Label"), "0/8");
+}
+
+TEST_F(WorldMap, ARestaurantsGreetingOutlivesTheGameBeingKilledBeforeItAppears) {
+    BootOnMap(game, {.level = 15});
+    PutKeyCard(15, 1);
+    game.Tap("PlayButton");
+    ReturnFromLevel(game, true);
+    game.Tap("ChestReward/Claim");
+    ASSERT_TRUE(game.WaitUntil([] { return NewRestaurantWindowManager::Instance().IsGreeting(); }));
+    game.Kill();
+
+    game.Boot();
+    game.WaitForScene();
+    const int gems = Count(CurrencyType::Gem), extraTime = Count(CurrencyType::AddTime);
+    game.Tap("NewRestaurantWindow/Continue");
+    EXPECT_EQ(Count(CurrencyType::Gem), gems + 10);
+    EXPECT_EQ(Count(CurrencyType::AddTime), extraTime + 1);
+    EXPECT_TRUE(Energy::Instance().IsUnlimited());
+
+    game.Restart();
+    game.WaitForScene();
+    game.Wait(3);
+    EXPECT_FALSE(game.CanTap("NewRestaurantWindow/Continue")) << "it is paid once";
+    EXPECT_EQ(Count(CurrencyType::Gem), gems + 10);
 }
 
 TEST_F(WorldMap, ARestaurantIsLockedUntilItsChestAndIsGreetedBeforeItsFirstLevel) {

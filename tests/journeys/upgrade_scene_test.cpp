@@ -105,6 +105,22 @@ TEST_F(UpgradeScene, SpendingCountsForTheTaskOfItsKind) {
     EXPECT_GT(tasks[1]->Count(), 0);
 }
 
+TEST_F(UpgradeScene, TheKitchenIsLoadedWhileItsUpgradesAreShownAndNoLonger) {
+    Enter({.level = 7, .coins = 5000});
+    const engine::Ref<Upgradable> shown = Grill().MyUpgradable();
+    game.Tap(grill);
+    game.Tap("BuyButton");
+    game.Wait(1);
+    game.Tap("ContinueButton");
+    game.WaitForScene();
+    EXPECT_FALSE(shown) << "the map still holds the upgrade scene's kitchen";
+
+    game.Tap("PlayButton");
+    game.Tap("LevelWindow/UpgradeButton");
+    game.WaitForScene();
+    EXPECT_EQ(Grill().MyUpgradable().UpgradeState(), 0) << "the step bought before stays bought";
+}
+
 TEST_F(UpgradeScene, WithoutAKitchenItBooksNothingAndStillLeadsBack) {
     game.SetUpPlayer({.level = 7});
     game.Boot();

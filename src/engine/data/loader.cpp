@@ -98,7 +98,10 @@ std::unique_ptr<Object> Loader::LoadScene(std::string_view name) {
 
 DataAsset& Loader::LoadAsset(std::string_view address, SourceLocation usedAt) {
     const auto& known = Slot<Assets>().assets;
-    if (const auto found = known.find(address); found != known.end()) return *found->second;
+    if (const auto found = known.find(address); found != known.end()) {
+        Assets::Reached(*found->second);
+        return *found->second;
+    }
     DataAsset* asset = nullptr;
     Run([&](Loader& loader) {
         const Node* entry = Content::FindEntry("assets", address);
@@ -110,7 +113,10 @@ DataAsset& Loader::LoadAsset(std::string_view address, SourceLocation usedAt) {
 
 Object& Loader::LoadTemplate(std::string_view address, SourceLocation usedAt) {
     const auto& known = Slot<Assets>().templates;
-    if (const auto found = known.find(address); found != known.end()) return *found->second;
+    if (const auto found = known.find(address); found != known.end()) {
+        Assets::Reached(*found->second);
+        return *found->second;
+    }
     Object* original = nullptr;
     Run([&](Loader& loader) {
         const Node* entry = Content::FindEntry("templates", address);
@@ -129,6 +135,14 @@ DataAsset& Loader::LoadAssetInPlace(const Node& node, const std::type_info& expe
 Object& Loader::LoadTemplateInPlace(const Node& node) {
     auto& loader = Slot<Loader>();
     return static_cast<Object&>(loader.Shared(node, [&]() -> Entity& { return loader.BuildTemplate(node, {}); }));
+}
+
+bool Loader::IsLoading() {
+    return Slot<Loader>().depth > 0;
+}
+
+void Loader::Forget(const std::function<bool(const Entity*)>& isGone) {
+    std::erase_if(Slot<Loader>().inPlace, [&](auto& entry) { return isGone(entry.second); });
 }
 
 Entity& Loader::Shared(const Node& node, const std::function<Entity&()>& build) {
@@ -161,7 +175,7 @@ DataAsset& Loader::BuildAsset(const Node& node, const std::type_info* expected, 
 
 Object& Loader::BuildTemplate(const Node& node, std::string_view address) {
     auto& assets = Slot<Assets>();
-    auto& original = static_cast<Object&>(*assets.owned.emplace_back(std::make_unique<Object>(LastPiece(address))));
+    auto& original = static_cast<Object&>(Assets::Own(std::make_unique<Object>(LastPiece(address))));
     TreeBuilder builder(errors);
     builder.Build(original, node);
     if (!address.empty()) assets.templates.emplace(address, &original);

@@ -22,6 +22,9 @@ public:
     /// `expected` is the type to make when the node names none.
     static DataAsset& LoadAssetInPlace(const Node& node, const std::type_info& expected);
     static Object& LoadTemplateInPlace(const Node& node);
+    static bool IsLoading();
+    /// Drops what is about to be destroyed from what the loader shares.
+    static void Forget(const std::function<bool(const Entity*)>& isGone);
 
 private:
     static void Run(const std::function<void(Loader&)>& load);

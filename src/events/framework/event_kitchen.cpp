@@ -76,6 +76,8 @@ void LoseConfirmationScreen_IGE::OnCreate() {
 }
 
 void LoseConfirmationScreen_IGE::Retry() {
+    const int price = data->RetryPrice();
     InternalShoppingHelper::Instance().Purchase(
-        data->RetryPrice(), [] { LoadingManager::LoadScene(LoadingManager::CurrentScene()); }, data->AnalyticsKey());
+        price, [price] { LoadingManager::LoadScene(LoadingManager::CurrentScene(), {.gems = price}); },
+        data->AnalyticsKey());
 }

@@ -39,10 +39,11 @@ void StartSceneManager::OnFirstFrame() {
 
 bool StartSceneManager::LaunchFirstLevel() {
     LevelUnlocker::Instance().UnlockLevels();
+    const bool spendsEnergy = !Energy::Instance().IsUnlimited();
     if (!Energy::Instance().Use()) return false;
 
     Level& level1 = *firstLevels.Load().Levels().at(0);
     CurrentLevelDefiner::Instance().SetCurrentLevel(level1, 0, int(LevelState::NewLevel), false);
-    LoadingManager::LoadScene(GameScene::Kitchen);
+    LoadingManager::LoadScene(GameScene::Kitchen, {.energy = spendsEnergy});
     return true;
 }

@@ -23,19 +23,20 @@ void AchievementListProvider::OnCreate() {
 }
 
 AchievementList& AchievementListProvider::GetAchievementList() {
-    engine::Log::Info("AchievementListProvider: returning {}", downloaded ? "remote" : "local");
-    if (downloaded) return *downloaded;
+    const bool isRemote = achievementListHandle.IsValid();
+    engine::Log::Info("AchievementListProvider: returning {}", isRemote ? "remote" : "local");
+    if (isRemote) return achievementListHandle.Result();
     if (!loading.IsRunning()) loading = StartRoutine(TryLoad(1));
     return *achievementList_Local;
 }
 
 engine::Routine AchievementListProvider::TryLoad(int attempts) {
-    for (; attempts > 0 && !downloaded; --attempts) {
+    for (; attempts > 0 && !achievementListHandle.IsValid(); --attempts) {
         ContentDownload download;
         co_await download.Run(achievementList_Remote_Ref.address);
         if (download.result != ContentDownload::Result::succeeded) continue;
         try {
-            downloaded = achievementList_Remote_Ref.Load();
+            achievementListHandle.SetHandle(achievementList_Remote_Ref.Hold());
         } catch (const engine::ContentError& error) {
             engine::Log::Error("AchievementListProvider: {}", error.what());
         }

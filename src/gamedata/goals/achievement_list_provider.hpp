@@ -1,5 +1,6 @@
 #pragma once
 
+#include "belko_assets/runtime/managed_handle.hpp"
 #include "foundation/scenes/run_long.hpp"
 
 class AchievementList;
@@ -9,6 +10,7 @@ class AchievementListProvider : public RunLong<AchievementListProvider> {
 public:
     void Describe(engine::Schema& schema) override;
     void OnCreate() override;
+    void OnDestroy() override { achievementListHandle.Release(); }
 
     /// After the first attempts have failed, each call tries the download once more.
     AchievementList& GetAchievementList();
@@ -18,6 +20,6 @@ private:
 
     engine::Asset<AchievementList> achievementList_Local;
     engine::AssetReference<AchievementList> achievementList_Remote_Ref;
-    engine::Ref<AchievementList> downloaded;
+    ManagedHandle<AchievementList> achievementListHandle;
     engine::RoutineHandle loading;
 };

@@ -47,6 +47,8 @@ void LoadingCanvas::OnDeactivate() {
 void LoadingCanvas::StartLoading(engine::SceneReference scene) {
     // A listener's fault must not leave the player on this screen.
     engine::Guarded(this, [] { SceneLoadStarted().Raise(); });
+    // The scene still shows the kitchen until it goes, and holds it so far itself.
+    if (LoadingManager::PreviousScene() == GameScene::Upgrade) upgradingKitchenDatabase.Release();
     StopAllRoutines();
     animator->Rebind();
     ShowProgress(0);
@@ -70,7 +72,10 @@ engine::Routine LoadingCanvas::Load(engine::SceneReference scene) {
 
     engine::PreparedScene prepared;
     const auto build = [&] {
-        if (kitchen) kitchen->KitchenDatabaseReference().Load();
+        if (kitchen && LoadingManager::CurrentScene() == GameScene::Upgrade)
+            upgradingKitchenDatabase.SetHandle(kitchen->KitchenDatabaseReference().Hold());
+        else if (kitchen)
+            kitchen->KitchenDatabaseReference().Load();
         prepared = engine::Scenes::Prepare(scene.name);
     };
     if (download.result != ContentDownload::Result::succeeded || !engine::Guarded(this, build)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "belko_assets/runtime/managed_handle.hpp"
 #include "engine/engine.hpp"
 #include "gamedata/loading/content_download.hpp"
 
@@ -9,6 +10,7 @@ class Image;
 class Text;
 }  // namespace engine
 class GameEvent;
+class KitchenDatabase;
 class KitchenInfo;
 class UpgradingKitchenHolder;
 
@@ -46,6 +48,8 @@ private:
     engine::Asset<UpgradingKitchenHolder> upgradingKitchenHolder;
 
     engine::SceneReference requested;
+    /// Loaded for the upgrade scene, and given back when the player leaves it.
+    ManagedHandle<KitchenDatabase> upgradingKitchenDatabase;
     ContentDownload download;
     bool isLoading = false, isSceneBuilt = false, progressBarIsFinished = false, hasLoadedOnce = false;
 };

@@ -20,10 +20,11 @@ struct Whereabouts {
     GameScene current = GameScene::Start, previous = GameScene::Start;
 };
 
-/// Gives back what launching a level has cost.
-void RefundLaunch() {
+void Refund(const LaunchStake& stake) {
     const auto& currencies = CurrencyProvider::Instance();
-    currencies.Energy().RecoveringTime().Decrease();
+    if (stake.energy) currencies.Energy().RecoveringTime().Decrease();
+    if (stake.gems > 0) currencies.GetCurrency(CurrencyType::Gem).Add(stake.gems);
+    if (!stake.boosters) return;
     for (int type = 0; type < int(CurrencyType::None); ++type)
         if (auto* booster = dynamic_cast<ToggleableBooster*>(currencies.FindCurrency(CurrencyType(type))))
             booster->Disable(true);
@@ -39,8 +40,8 @@ void LoadingManager::Init() {
     if (engine::Guarded(nullptr, create)) engine::Scenes::Unloaded().Add(&Pool::CleanDictionary);
 }
 
-void LoadingManager::LoadScene(GameScene scene) {
-    engine::Ref<LoadingManager>(Instance())->StartLoading(scene);
+void LoadingManager::LoadScene(GameScene scene, LaunchStake stake) {
+    engine::Ref<LoadingManager>(Instance())->StartLoading(scene, stake);
 }
 
 bool LoadingManager::IsLoading() {
@@ -89,7 +90,7 @@ void LoadingManager::OnQuit() {
 }
 
 void LoadingManager::GoBack() {
-    if (IsKitchen(CurrentScene())) RefundLaunch();
+    Refund(std::exchange(stake, {}));
     // The player never reached the scene that failed, so must not seem to come from it.
     SetCurrentScene(PreviousScene());
     currentWorld->SetWorldType(WorldType::Default);
@@ -98,8 +99,10 @@ void LoadingManager::GoBack() {
     StartLoading(GameScene::World);
 }
 
-void LoadingManager::StartLoading(GameScene scene) {
+void LoadingManager::StartLoading(GameScene scene, LaunchStake launch) {
     const engine::SceneReference reference = SceneOf(scene);
+    // Only the load that failed is given up, so only its own cost is given back.
+    stake = IsKitchen(scene) ? launch : LaunchStake();
     engine::Time::SetScale(1);
     SetPreviousScene(CurrentScene());
     SetCurrentScene(scene);

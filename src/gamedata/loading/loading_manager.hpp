@@ -12,6 +12,14 @@ constexpr bool IsKitchen(GameScene scene) {
     return scene == GameScene::Kitchen || scene == GameScene::Kitchen_Event_1;
 }
 
+/// What launching a kitchen has cost, given back should its load fail and the player go back.
+struct LaunchStake {
+    bool energy = false;
+    /// The boosters that were switched on for it.
+    bool boosters = false;
+    int gems = 0;
+};
+
 /// The only way in which the game changes scene.
 class LoadingManager : public RunLong<LoadingManager> {
 public:
@@ -21,7 +29,7 @@ public:
 
     /// Shows the loading screen, saves a frame later, and loads the kitchen of the chosen level, the map of the current
     /// world, or the upgrade scene.
-    static void LoadScene(GameScene scene);
+    static void LoadScene(GameScene scene, LaunchStake stake = {});
     /// Whether the loading screen is up.
     static bool IsLoading();
 
@@ -40,7 +48,7 @@ public:
     void GoBack();
 
 private:
-    void StartLoading(GameScene scene);
+    void StartLoading(GameScene scene, LaunchStake stake = {});
     engine::SceneReference SceneOf(GameScene scene) const;
     engine::SceneReference MapScene() const;
     void SendLevelProgressionEvent() const;
@@ -53,4 +61,6 @@ private:
     engine::SceneReference worldEventScene, juicePartyWorldScene, waterParkWorldScene, upgradeScene;
 
     int lastShownWorld = 1;
+    /// Of the kitchen being loaded.
+    LaunchStake stake;
 };

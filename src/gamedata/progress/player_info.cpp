@@ -19,6 +19,7 @@ const PrefInt lifetimeCoin{"lifetimeCoin"};
 
 struct NewestLevel {
     int index = 0;
+    bool isKnown = false;
 };
 
 int ChestAtOrAfter(int levelIndex) {
@@ -72,8 +73,12 @@ int PlayerInfo::LevelIndex() {
     return engine::Slot<NewestLevel>().index;
 }
 
+bool PlayerInfo::IsLevelIndexKnown() {
+    return engine::Slot<NewestLevel>().isKnown;
+}
+
 void PlayerInfo::SetLevelIndex(int index) {
-    engine::Slot<NewestLevel>().index = index;
+    engine::Slot<NewestLevel>() = {index, true};
 }
 
 void PlayerInfo::AddLevel() {

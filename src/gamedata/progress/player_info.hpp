@@ -22,6 +22,8 @@ public:
 
     /// The newest level: the one to play next, or the chest's position when the chunk has been played through.
     static int LevelIndex();
+    /// False until the level states have been read, at the start of each run: before that, every player is new.
+    static bool IsLevelIndexKnown();
     static void SetLevelIndex(int index);
     void AddLevel();
     /// The highest `LevelIndex` ever stored, by which lost level states are noticed.

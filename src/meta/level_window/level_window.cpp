@@ -80,9 +80,11 @@ bool LevelWindow::ShouldHintAtUpgrades() {
 
 void LevelWindow::LaunchLevel() {
     goNextTutorialEvent->Raise();
+    const bool spendsEnergy = !Energy::Instance().IsUnlimited();
     if (!Energy::Instance().Use()) return;
     boostersManager->SetBoostersEnabledState();
-    LoadingManager::LoadScene(ChosenKitchen().IsEventKitchen() ? GameScene::Kitchen_Event_1 : GameScene::Kitchen);
+    LoadingManager::LoadScene(ChosenKitchen().IsEventKitchen() ? GameScene::Kitchen_Event_1 : GameScene::Kitchen,
+                              {.energy = spendsEnergy, .boosters = true});
 }
 
 void LevelWindow::LoadUpgradeScene() {

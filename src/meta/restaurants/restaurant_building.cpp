@@ -101,6 +101,9 @@ void RestaurantBuilding::OnCreate() {
     requiredKeyCards = RestaurantUnlockLevel(CurrentWorld::Instance().CurrentWorldNumber(), Owner().SiblingIndex());
     requiredKeyCardsText->Owner().Parent()->SetActive(false);
     if (Owner().SiblingIndex() == 0) GreetNewWorld();
+    // The game was closed between the chest and its greeting.
+    if (NewRestaurantWindowManager::IsOwed(requiredKeyCards) && !NewRestaurantWindowManager::Instance().IsGreeting())
+        NewRestaurantWindowManager::Instance().GreetSoon(*this, greetingBlocker);
     KitchenBuilding::OnCreate();
 }
 

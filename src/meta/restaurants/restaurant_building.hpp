@@ -53,6 +53,8 @@ class RestaurantBuilding_Event : public KitchenBuilding {};
 /// A restaurant of the main worlds: locked until the player's progress reaches it, and greeted when it does.
 class RestaurantBuilding : public KitchenBuilding {
 public:
+    /// The player's level index from which it is open.
+    int RequiredKeyCards() const { return requiredKeyCards; }
     void Describe(engine::Schema& schema) override;
     void OnCreate() override;
     void OnActivate() override;

@@ -4,6 +4,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
+#include "foundation/save/file_based_prefs.hpp"
+#include "foundation/save/saved.hpp"
 #include "gamedata/economy/currency.hpp"
 #include "gamedata/economy/energy.hpp"
 #include "gamedata/progress/player_info.hpp"
@@ -43,6 +45,15 @@ void RestaurantWindow::OnActivate() {
     restaurantImage->SetSprite(restaurantWindowManager->RestaurantSprite());
 }
 
+namespace {
+
+/// The opening level of the restaurant whose greeting is owed, or -1.
+SavedInt OwedGreeting() {
+    return SavedInt("NewRestaurantGreetingOwed", -1);
+}
+
+}  // namespace
+
 NewRestaurantWindowManager& NewRestaurantWindowManager::Instance() {
     return engine::Assets::Load<NewRestaurantWindowManager>("map/new_restaurant");
 }
@@ -56,6 +67,11 @@ void NewRestaurantWindowManager::Describe(engine::Schema& schema) {
 void NewRestaurantWindowManager::GreetSoon(RestaurantBuilding& building,
                                            const engine::Ref<engine::Object>& tapBlocker) {
     greeted = building;
+    if (OwedGreeting().Get() != building.RequiredKeyCards()) {
+        // With the claim of the chest that opened it, so that neither reaches the disk without the other.
+        OwedGreeting().Set(building.RequiredKeyCards());
+        FileBasedPrefs::ManualySave();
+    }
     tapBlocker->SetActive(true);
     building.CallAfter(waitBeforeGreeting, [this, &building, tapBlocker] {
         tapBlocker->SetActive(false);
@@ -68,7 +84,13 @@ void NewRestaurantWindowManager::OpenNewRestaurantWindow(engine::Sprite sprite) 
     openNewRestaurantWindowEvent->Raise();
 }
 
+bool NewRestaurantWindowManager::IsOwed(int requiredKeyCards) {
+    return OwedGreeting().Get() == requiredKeyCards;
+}
+
 void NewRestaurantWindowManager::GetRewards() const {
+    if (OwedGreeting().Get() < 0) return;
+    OwedGreeting().Set(-1);
     gem->Add(Reward::gemsCount);
     Energy::Instance().StartUnlimitedEnergy(Reward::unlimitedEnergyMinutes);
     addTimeBooster->Add(Reward::addTimeBoosterCount);

@@ -53,10 +53,13 @@ public:
     /// meanwhile would never get the rewards.
     void GreetSoon(RestaurantBuilding& building, const engine::Ref<engine::Object>& tapBlocker);
     void OpenNewRestaurantWindow(engine::Sprite sprite);
+    /// A greeting is owed from the chest's claim until its rewards have been granted, across restarts too.
+    static bool IsOwed(int requiredKeyCards);
     bool IsGreeting() const { return bool(greeted); }
     void EndGreeting() { greeted = nullptr; }
 
     engine::Sprite RestaurantSprite() const { return restaurantSprite; }
+    /// Pays what is owed, once.
     void GetRewards() const;
 
     bool CanRun() const override { return IsGreeting(); }

@@ -16,12 +16,12 @@ const engine::Registration<UpgradePopulator, RecommendedRibbon, UpgradeScene_Con
 constexpr int rows = 3, mostColumns = 6;
 constexpr float spacingPerSpareColumn = 25;
 
-const KitchenDatabase* TryLoadDatabase(const KitchenInfo& kitchen) {
+engine::AssetHandle<KitchenDatabase> TryLoadDatabase(const KitchenInfo& kitchen) {
     try {
-        return &kitchen.KitchenDatabaseReference().Load();
+        return kitchen.KitchenDatabaseReference().Hold();
     } catch (const engine::ContentError& error) {
         engine::Log::Error("UpgradePopulator: {}", error.what());
-        return nullptr;
+        return {};
     }
 }
 
@@ -37,15 +37,21 @@ void UpgradePopulator::Describe(engine::Schema& schema) {
 
 void UpgradePopulator::OnFirstFrame() {
     const auto& kitchen = UpgradingKitchenHolder::Instance().KitchenInfo();
-    if (const KitchenDatabase* database = kitchen ? TryLoadDatabase(*kitchen) : nullptr) {
+    if (kitchen) kitchenDatabaseHandle.SetHandle(TryLoadDatabase(*kitchen));
+    if (kitchenDatabaseHandle.IsValid()) {
         kitchenIndex = kitchen->Index();
         ShowHeading(*kitchen);
-        CreateTiles(*database);
+        CreateTiles(kitchenDatabaseHandle.Result());
         ArrangeTiles();
         CheckFullyUpgraded();
         upgradeAppliedEvent->Register(this, &UpgradePopulator::CheckFullyUpgraded);
     }
     upgradablesLoadedEvent->Raise();
+}
+
+void UpgradePopulator::OnDestroy() {
+    upgradeAppliedEvent->UnRegister(this, &UpgradePopulator::CheckFullyUpgraded);
+    kitchenDatabaseHandle.Release();
 }
 
 UpgradeDisplay* UpgradePopulator::FindDisplay(const Upgradable& upgradable) const {

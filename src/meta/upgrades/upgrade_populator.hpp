@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "belko_assets/runtime/managed_handle.hpp"
 #include "engine/engine.hpp"
 
 namespace engine {
@@ -19,6 +20,7 @@ class UpgradePopulator : public engine::Component {
 public:
     void Describe(engine::Schema& schema) override;
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
     /// In the kitchen's order. Empty when the kitchen could not be loaded.
     const std::vector<engine::Ref<UpgradeDisplay>>& UpgradeDisplays() const { return upgradeDisplays; }
@@ -38,6 +40,8 @@ private:
 
     std::vector<engine::Ref<UpgradeDisplay>> upgradeDisplays;
     int kitchenIndex = 0;
+    /// The kitchen stays loaded while its upgrades are shown, and no longer.
+    ManagedHandle<KitchenDatabase> kitchenDatabaseHandle;
 };
 
 /// Puts its first child on the cheapest step that is for sale.

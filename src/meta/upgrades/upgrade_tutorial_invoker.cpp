@@ -42,15 +42,18 @@ void UpgradeTutorialInvoker::SetToFinished() {
 }
 
 void UpgradeTutorialInvoker::OnUpgradablesLoaded() {
+    // Held, not loaded for the run: they are the upgrade scene's kitchen, which goes when the scene goes.
+    std::vector<engine::AssetHandle<Upgradable>> held;
+    for (const auto& upgradable : upgradables) held.push_back(upgradable.Hold());
     int price = 0;
-    for (const auto& upgradable : upgradables) {
-        const UpgradeDisplay* tile = upgradePopulator->FindDisplay(upgradable.Load());
+    for (const auto& upgradable : held) {
+        const UpgradeDisplay* tile = upgradePopulator->FindDisplay(upgradable.Result());
         if (!tile || tile->IsLocked()) return;
         if (!tile->IsForSale()) return SetToFinished();
         price += tile->CurrentPrice();
     }
     if (CurrencyProvider::Instance().GetCurrency(CurrencyType::Coin).Count() < price) return;
 
-    Owner().SetWorldPosition(upgradePopulator->FindDisplay(upgradables.at(0).Load())->Owner().WorldPosition());
+    Owner().SetWorldPosition(upgradePopulator->FindDisplay(held.at(0).Result())->Owner().WorldPosition());
     runUpgradeTutorialEvent->Raise();
 }

@@ -38,12 +38,13 @@ void WorldItemInfoListProvider::Describe(engine::Schema& schema) {
 engine::Routine WorldItemInfoListProvider::LoadRemoteList() {
     const auto download = platform::Delivery().Download(worldItemInfoList_Remote_Ref.address);
     co_await download.Wait();
-    if (download.Succeeded()) remoteList = worldItemInfoList_Remote_Ref.Load();
+    if (download.Succeeded()) worldItemInfoListHandle.SetHandle(worldItemInfoList_Remote_Ref.Hold());
 }
 
 const WorldItemInfoList& WorldItemInfoListProvider::GetWorldItemInfoList() const {
-    engine::Log::Info("WorldItemInfoListProvider: returning {}", remoteList ? "remote" : "local");
-    return remoteList ? *remoteList : *worldItemInfoList_Local;
+    const bool isRemote = worldItemInfoListHandle.IsValid();
+    engine::Log::Info("WorldItemInfoListProvider: returning {}", isRemote ? "remote" : "local");
+    return isRemote ? worldItemInfoListHandle.Result() : *worldItemInfoList_Local;
 }
 
 void WorldItem::Describe(engine::Schema& schema) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "belko_assets/runtime/managed_handle.hpp"
 #include "engine/engine.hpp"
 
 namespace engine {
@@ -28,6 +29,7 @@ class WorldItemInfoListProvider : public engine::Component {
 public:
     void Describe(engine::Schema& schema) override;
     void OnCreate() override { StartRoutine(LoadRemoteList()); }
+    void OnDestroy() override { worldItemInfoListHandle.Release(); }
 
     const WorldItemInfoList& GetWorldItemInfoList() const;
 
@@ -36,7 +38,7 @@ private:
 
     engine::Asset<WorldItemInfoList> worldItemInfoList_Local;
     engine::AssetReference<WorldItemInfoList> worldItemInfoList_Remote_Ref;
-    engine::Ref<WorldItemInfoList> remoteList;
+    ManagedHandle<WorldItemInfoList> worldItemInfoListHandle;
 };
 
 /// One world in the worlds window; its position among its siblings says which.

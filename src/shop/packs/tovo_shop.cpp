@@ -1,6 +1,7 @@
 #include "shop/packs/tovo_shop.hpp"
 
 #include "belko_assets/storage/prefs.hpp"
+#include "gamedata/progress/player_info.hpp"
 #include "monetization/shopping/shopping_manager.hpp"
 #include "shop/packs/tovo_shop_permissions.hpp"
 
@@ -112,7 +113,9 @@ const Product* TovoShop::Offer_byType(TovoShopEnum kind) const {
 
 engine::Routine TovoShop::StartOnceLoaded() {
     // The record appears with its cache applied. Any earlier, a fetched pack would look gone, and be done for ever.
-    co_await engine::Until([] { return ShoppingManager::ShoppingRemote() != nullptr; });
+    // The level, too, is known only once the start scene has read the progress; until then it reads as the first.
+    co_await engine::Until(
+        [] { return ShoppingManager::ShoppingRemote() != nullptr && PlayerInfo::IsLevelIndexKnown(); });
     PackActives_RemoveExpired();
     ShoppingList_CheckDuplicate();
     PackBrain_Activation(TovoShopEnum::character);

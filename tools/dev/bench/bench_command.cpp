@@ -69,6 +69,7 @@ class Bench : public Command {
             const MemoryFigures memory = MeasureMemory(veteran);
             Note("peakMb", memory.peakMegabytes);
             Note("growthMb", memory.growthMegabytes);
+            Note("upgradeTripsGrowthMb", memory.upgradeTripsGrowthMegabytes);
         }
         if (Wants("frames")) MeasureFrames();
         if (worst.empty()) throw std::runtime_error("there is no part called " + only);

@@ -158,7 +158,25 @@ MemoryFigures MeasureMemory(const GameDriver::Options& options) {
         const double before = change(0, visits.size()), after = change(visits.size(), rounds * visits.size());
         return {Megabytes("VmHWM") - emptyWindow, after - before};
     });
-    return {figures.at(0), figures.at(1)};
+    // In a process of its own, as a kitchen that has been played stays loaded, and would hide what its upgrades hold.
+    const Figures trips = InFreshProcess([&]() -> Figures {
+        engine::Renderer renderer;
+        DrawnGame game(options, renderer);
+        game.DrawThroughLoading();
+        ClearTheMap(game);
+        const std::vector<Visit> visits = UpgradeTrips();
+        const auto trip = [&](std::size_t turn) {
+            for (std::size_t way = 0; way < 2; ++way) {
+                visits[(2 * turn + way) % visits.size()].ask();
+                game.DrawThroughLoading();
+            }
+        };
+        trip(0);
+        const double before = HeapMegabytes();
+        for (std::size_t turn = 1; turn < sceneChanges; ++turn) trip(turn);
+        return {HeapMegabytes() - before};
+    });
+    return {figures.at(0), figures.at(1), trips.at(0)};
 }
 
 }  // namespace dev

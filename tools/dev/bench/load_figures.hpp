@@ -22,6 +22,8 @@ struct MemoryFigures {
     double peakMegabytes;
     /// Of the heap, over 200 further scene changes.
     double growthMegabytes;
+    /// Of the heap, from the first trip between a map and a kitchen's upgrades to the 200th, each to the next kitchen.
+    double upgradeTripsGrowthMegabytes;
 };
 MemoryFigures MeasureMemory(const GameDriver::Options& options);
 

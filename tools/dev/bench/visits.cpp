@@ -48,6 +48,18 @@ std::vector<Visit> EveryScene() {
     return visits;
 }
 
+std::vector<Visit> UpgradeTrips() {
+    std::vector<Visit> visits;
+    for (const std::string& id : blueprint::Kitchen::Ids()) {
+        const auto info = [id]() -> auto& { return engine::Assets::Load<KitchenInfo>("kitchens/" + id + "/info"); };
+        if (info().IsEventKitchen()) continue;
+        const int world = std::min(info().Index() / 3 + 1, CurrentWorld::WORLD_COUNT);
+        visits.push_back({id + " upgrades", [info] { AskForUpgrades(info()); }});
+        visits.push_back({fmt::format("world {}", world), [world] { AskForMap(WorldType::Default, world); }});
+    }
+    return visits;
+}
+
 void ClearTheMap(GameDriver& game) {
     constexpr std::string_view waysOn[] = {"Claim", "Continue", "OK", "Close", "ContinueHint"};
     for (int tries = 0, calmLooks = 0; tries < 40; ++tries) {

@@ -21,6 +21,9 @@ struct Visit {
 /// Each kitchen, its upgrades and a map in turn, so that every scene is among them.
 std::vector<Visit> EveryScene();
 
+/// A map, then each kitchen's upgrades, then the map again: a player who looks round the restaurants.
+std::vector<Visit> UpgradeTrips();
+
 /// Gets past whatever greets a player on a map, or has been opened on it.
 void ClearTheMap(GameDriver& game);
 /// Taps each button round the map's edge, and comes back from what it opens.
