@@ -96,6 +96,35 @@ INSTANTIATE_TEST_SUITE_P(Levels, LaterMapTutorials,
                                          LaterTutorial{35, "waiter", ""}, LaterTutorial{41, "", ""}),
                          [](auto& info) { return std::to_string(info.param.level); });
 
+struct BoosterLesson {
+    int level;
+    std::string booster, bubble;
+};
+class BoosterLessons : public MapTutorials, public testing::WithParamInterface<BoosterLesson> {};
+
+// A bubble can be popped on the way to the map's lesson about it, and a game can end between the pop and the lesson's
+// next step; either way the lesson must not point at the empty spot, where nothing leads on.
+TEST_P(BoosterLessons, EndWhenTheirBubbleIsPoppedFirst) {
+    const auto [level, booster, bubble] = GetParam();
+    dev::BootAtMapTutorial(game, {.level = level - 1});
+    game.Tap("PlayButton");
+    dev::ReturnFromLevel(game, true);
+    ASSERT_EQ(PlayerInfo::LevelIndex(), level - 1);
+    const int lesson = MapTutorialManager::CurrentTutorialIndex();
+    ASSERT_TRUE(game.CanTap(bubble + "/Bubble")) << "the bubble is out of reach before its lesson";
+    game.Tap(bubble + "/Bubble");
+    ASSERT_FALSE(BoosterNamed(booster).IsLocked());
+
+    EXPECT_TRUE(game.WaitUntil([&] { return MapTutorialManager::CurrentTutorialIndex() > lesson; }, 10));
+    dev::FollowMapTutorials(game);  // the level window's lesson may follow
+    ExpectTheMapIsFree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoosterLessons,
+                         testing::Values(BoosterLesson{9, "no_burn", "NoBurnBubble"},
+                                         BoosterLesson{18, "double_profit", "DoubleProfitBubble"}),
+                         [](auto& info) { return info.param.booster; });
+
 TEST_F(MapTutorials, TheFullScreenShopGivesThreeBoostersAndThenTheDailyBonus) {
     sandbox.SetRemoteValue("mainInfo", R"({"shopType": 0})");
     dev::BootAtMapTutorial(game, {.level = 13, .coins = 0});

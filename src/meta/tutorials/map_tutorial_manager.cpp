@@ -1,6 +1,7 @@
 #include "meta/tutorials/map_tutorial_manager.hpp"
 
 #include "belko_assets/events/game_event.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "foundation/analytics/tovo_analytic_events.hpp"
@@ -34,6 +35,8 @@ constexpr int boosterShopEntry = 8, bundleShopEntry = 10;
 constexpr int replayLevelIndex = 11;
 constexpr int secondWorldLevelIndex = LevelList::count;
 constexpr float extraJobDelay = 1, achievementDelay = 2;  // seconds
+/// Long enough for a window to open under a hole, and for the achievement row to be found.
+constexpr float longestOutOfSight = 1.5f;  // seconds
 
 /// Each version of the list gained an entry at one level. For a player beyond it, the stored index is one short.
 void UpdateTutorialVersion() {
@@ -112,6 +115,19 @@ void MapTutorialManager::OnCreate() {
 
 void MapTutorialManager::OnDeactivate() {
     MapTutorialState::Current() = {};
+}
+
+void MapTutorialManager::OnFrame() {
+    if (runningKind == Kind::none || IsTargetInSight()) {
+        outOfSightFor = 0;
+        return;
+    }
+    // A bubble that was popped on the way here, or anything else that is gone, would hold the map for good: the
+    // action has nothing left to teach.
+    outOfSightFor += engine::Time::RealDelta();
+    if (outOfSightFor < longestOutOfSight) return;
+    engine::Log::Info("A map tutorial's target is out of sight; it moves on");
+    RunTutorialAction();
 }
 
 bool MapTutorialManager::IsTutorialLevel() const {
@@ -254,6 +270,9 @@ void MapTutorialManager::RunTutorialAction() {
 void MapTutorialManager::ShowTutorial(MapTutorial::TutorialAction action) {
     if (runningKind == Kind::extraJob)
         action.visibleAreas.at(0).target = scrollManager->GetLevelTransform(ExtraJobLevel());
+    shownTargets.clear();
+    for (const auto& area : action.visibleAreas) shownTargets.push_back(area.target);
+    outOfSightFor = 0;
 
     tutorialProvider->ShowVisibleAreas(action.visibleAreas);
     if (action.localizedMessageContent)
@@ -261,6 +280,14 @@ void MapTutorialManager::ShowTutorial(MapTutorial::TutorialAction action) {
     else
         tutorialProvider->HideMessage();
     tutorialProvider->SetBackground(true, 1);
+}
+
+bool MapTutorialManager::IsTargetInSight() const {
+    // An action without holes is read, and the background takes it on.
+    if (shownTargets.empty()) return true;
+    return std::ranges::any_of(shownTargets, [](const engine::Ref<engine::Object>& target) {
+        return target && target->IsActive() && engine::Screen::Area().Contains(target->WorldPosition());
+    });
 }
 
 void MapTutorialManager::HoldShopStill(int actionIndex) {
@@ -296,6 +323,7 @@ void MapTutorialManager::StandDown() {
     MapTutorialState::Current() = {};
     if (std::exchange(runningKind, Kind::none) == Kind::none) return;
     currentTutorialActionIndex = 0;
+    shownTargets.clear();
     WaitFor(nullptr);
     tutorialProvider->HideMessage();
     tutorialProvider->HideAllVisibleAreas();

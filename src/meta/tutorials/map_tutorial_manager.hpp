@@ -31,6 +31,7 @@ public:
     void Check(std::vector<std::string>& problems) override;
     void OnCreate() override;
     void OnDeactivate() override;
+    void OnFrame() override;
 
     /// Whether the next tutorial belongs to the player's newest level.
     bool IsTutorialLevel() const;
@@ -63,6 +64,8 @@ private:
     void OpenLevelWindow() const;
     void RunTutorialAction();
     void ShowTutorial(MapTutorial::TutorialAction action);
+    /// Whether the shown action points at something that the player can see.
+    bool IsTargetInSight() const;
     void HoldShopStill(int actionIndex);
     void WaitFor(engine::Asset<GameEvent> event);
     void Finish(Kind kind);
@@ -92,4 +95,7 @@ private:
     Kind runningKind = Kind::none;
     engine::Asset<GameEvent> awaitedEvent;
     int currentTutorialActionIndex = 0, finishedRunCount = 0;
+    /// What the shown action's holes are over, and how long none of them has been in sight.
+    std::vector<engine::Ref<engine::Object>> shownTargets;
+    float outOfSightFor = 0;  // seconds
 };
