@@ -35,8 +35,8 @@ constexpr int boosterShopEntry = 8, bundleShopEntry = 10;
 constexpr int replayLevelIndex = 11;
 constexpr int secondWorldLevelIndex = LevelList::count;
 constexpr float extraJobDelay = 1, achievementDelay = 2;  // seconds
-/// Long enough for a window to open under a hole, and for the achievement row to be found.
-constexpr float longestOutOfSight = 1.5f;  // seconds
+/// Windows open, and the achievement tutorial's marker finds its row, within a frame or two.
+constexpr float longestOutOfSight = 1;  // seconds
 
 /// Each version of the list gained an entry at one level. For a player beyond it, the stored index is one short.
 void UpdateTutorialVersion() {
@@ -118,15 +118,17 @@ void MapTutorialManager::OnDeactivate() {
 }
 
 void MapTutorialManager::OnFrame() {
-    if (runningKind == Kind::none || IsTargetInSight()) {
+    if (!currentAction) return;
+    if (IsTargetInSight()) {
         outOfSightFor = 0;
+        if (!isActionShown) ShowTutorial();
         return;
     }
-    // A bubble that was popped on the way here, or anything else that is gone, would hold the map for good: the
+    // A bubble that was popped on the way here, or anything else that has gone, would hold the map for good: the
     // action has nothing left to teach.
     outOfSightFor += engine::Time::RealDelta();
     if (outOfSightFor < longestOutOfSight) return;
-    engine::Log::Info("A map tutorial's target is out of sight; it moves on");
+    engine::Log::Info("What the map tutorial points at is out of sight; it moves on");
     RunTutorialAction();
 }
 
@@ -260,20 +262,29 @@ void MapTutorialManager::RunTutorialAction() {
     const int index = currentTutorialActionIndex++;
     if (index >= std::ssize(actions)) return Finish(runningKind);
 
-    interactablePanel->SetActive(false);
     scrollRect->SetHorizontal(false);
     if (runningKind == Kind::main) HoldShopStill(index);
     WaitFor(actions[index].goNextTutorialAction);
-    ShowTutorial(actions[index]);
+    ShowWhenInSight(actions[index]);
 }
 
-void MapTutorialManager::ShowTutorial(MapTutorial::TutorialAction action) {
+void MapTutorialManager::ShowWhenInSight(MapTutorial::TutorialAction action) {
     if (runningKind == Kind::extraJob)
         action.visibleAreas.at(0).target = scrollManager->GetLevelTransform(ExtraJobLevel());
-    shownTargets.clear();
-    for (const auto& area : action.visibleAreas) shownTargets.push_back(area.target);
+    currentAction = std::move(action);
+    isActionShown = false;
     outOfSightFor = 0;
+    if (IsTargetInSight()) return ShowTutorial();
+    // Until then the player sees the map, without a hand that points at the wrong place, and cannot tap it.
+    tutorialProvider->HideMessage();
+    tutorialProvider->HideAllVisibleAreas();
+    interactablePanel->SetActive(true);
+}
 
+void MapTutorialManager::ShowTutorial() {
+    const MapTutorial::TutorialAction& action = *currentAction;
+    isActionShown = true;
+    interactablePanel->SetActive(false);
     tutorialProvider->ShowVisibleAreas(action.visibleAreas);
     if (action.localizedMessageContent)
         tutorialProvider->ShowMessage(action.localizedMessageContent.Translate(), action.messageTarget.Get());
@@ -284,9 +295,9 @@ void MapTutorialManager::ShowTutorial(MapTutorial::TutorialAction action) {
 
 bool MapTutorialManager::IsTargetInSight() const {
     // An action without holes is read, and the background takes it on.
-    if (shownTargets.empty()) return true;
-    return std::ranges::any_of(shownTargets, [](const engine::Ref<engine::Object>& target) {
-        return target && target->IsActive() && engine::Screen::Area().Contains(target->WorldPosition());
+    if (currentAction->visibleAreas.empty()) return true;
+    return std::ranges::any_of(currentAction->visibleAreas, [](const TutorialVisibleArea::Properties& area) {
+        return area.target && area.target->IsActive() && engine::Screen::Area().Contains(area.target->WorldPosition());
     });
 }
 
@@ -323,7 +334,7 @@ void MapTutorialManager::StandDown() {
     MapTutorialState::Current() = {};
     if (std::exchange(runningKind, Kind::none) == Kind::none) return;
     currentTutorialActionIndex = 0;
-    shownTargets.clear();
+    currentAction.reset();
     WaitFor(nullptr);
     tutorialProvider->HideMessage();
     tutorialProvider->HideAllVisibleAreas();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "belko_assets/screens/gameplay_back_button.hpp"
@@ -63,8 +64,10 @@ private:
     engine::Routine Prepare(Kind kind);
     void OpenLevelWindow() const;
     void RunTutorialAction();
-    void ShowTutorial(MapTutorial::TutorialAction action);
-    /// Whether the shown action points at something that the player can see.
+    /// Shows the action as soon as what it points at is in sight.
+    void ShowWhenInSight(MapTutorial::TutorialAction action);
+    void ShowTutorial();
+    /// Whether the current action points at something that the player can see, or at nothing.
     bool IsTargetInSight() const;
     void HoldShopStill(int actionIndex);
     void WaitFor(engine::Asset<GameEvent> event);
@@ -95,7 +98,8 @@ private:
     Kind runningKind = Kind::none;
     engine::Asset<GameEvent> awaitedEvent;
     int currentTutorialActionIndex = 0, finishedRunCount = 0;
-    /// What the shown action's holes are over, and how long none of them has been in sight.
-    std::vector<engine::Ref<engine::Object>> shownTargets;
+    /// The action that is shown, or that waits for its target to come into sight.
+    std::optional<MapTutorial::TutorialAction> currentAction;
+    bool isActionShown = false;
     float outOfSightFor = 0;  // seconds
 };
