@@ -14,6 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+/// Launches a second copy of the game on the same folder, as a player would, which hands its link over and stops.
+void LaunchASecondCopy(DesktopOptions options, std::string link) {
+    options.openingLink = std::move(link);
+    std::thread([&] {
+        engine::Application second({});
+        EXPECT_FALSE(InstallDesktopServices(second, options));
+    }).join();
+}
 using DataFolderTest = PlatformRun;
 
 TEST_F(DataFolderTest, PreferencesReachTheDiskOnlyWhenFlushed) {
@@ -81,11 +90,7 @@ TEST_F(DataFolderTest, ASecondCopyHandsOverItsLink) {
     std::vector<std::string> heard;
     Links().activated.Add(this, [&](const std::string& link) { heard.push_back(link); });
 
-    options.openingLink = "kitchora://payment/gems";
-    std::thread([&] {
-        engine::Application second({});
-        EXPECT_FALSE(InstallDesktopServices(second, options));
-    }).join();
+    LaunchASecondCopy(options, "kitchora://payment/gems");
     Step();
     EXPECT_THAT(heard, testing::ElementsAre("kitchora://payment/gems"));
     EXPECT_EQ(Links().Current(), "kitchora://payment/gems");
@@ -135,11 +140,7 @@ TEST_F(DataFolderTest, AnInboxFolderOfAnotherUserIsNotUsed) {
     Boot(options);
     EXPECT_THAT(log, HasSubstr("Links that a second launch hands over cannot be received"));
 
-    options.openingLink = "kitchora://payment/gems";
-    std::thread([&] {
-        engine::Application second({});
-        EXPECT_FALSE(InstallDesktopServices(second, options));
-    }).join();
+    LaunchASecondCopy(options, "kitchora://payment/gems");
     Step();
     EXPECT_EQ(Links().Current(), "");
     EXPECT_TRUE(fs::is_empty(inboxes)) << "nothing was left where its owner could read it";
@@ -164,13 +165,7 @@ TEST_F(DataFolderTest, WhatAnotherUserSendsHoldsUpNoLink) {
         waitpid(child, &status, 0);
         EXPECT_NE(WEXITSTATUS(status), 0) << "another user could reach the inbox";
     }
-    for (const std::string link : {"kitchora://one", "kitchora://two"}) {
-        options.openingLink = link;
-        std::thread([&] {
-            engine::Application second({});
-            EXPECT_FALSE(InstallDesktopServices(second, options));
-        }).join();
-    }
+    for (const char* link : {"kitchora://one", "kitchora://two"}) LaunchASecondCopy(options, link);
     Step();
     EXPECT_THAT(heard, testing::ElementsAre("kitchora://one", "kitchora://two")) << "all in one frame";
 }
