@@ -121,6 +121,28 @@ TEST_F(UpgradeScene, TheKitchenIsLoadedWhileItsUpgradesAreShownAndNoLonger) {
     EXPECT_EQ(Grill().MyUpgradable().UpgradeState(), 0) << "the step bought before stays bought";
 }
 
+TEST_F(UpgradeScene, TripsToEachRestaurantsUpgradesLeaveNoneOfItsKitchensLoaded) {
+    dev::BootOnMap(game, {.level = 20});
+    const auto trip = [&](std::string_view restaurant) {
+        // The map comes back at the player's level, which is at the café; the grill is to its left.
+        const engine::Vec2 size = game.options.size;
+        for (int drag = 0; drag < 4 && !game.CanTap(restaurant); ++drag) {
+            game.Drag(size * engine::Vec2(0.25f, 0.5f), size * engine::Vec2(0.75f, 0.5f));
+            game.Wait(1);
+        }
+        game.Tap(restaurant);
+        game.WaitForScene();
+        EXPECT_EQ(LoadingManager::CurrentScene(), GameScene::Upgrade) << restaurant;
+        game.Tap("ContinueButton");
+        game.WaitForScene();
+        game.Tap("LevelWindow/Close");
+        return engine::Assets::Loaded().size();
+    };
+    const std::size_t loaded = trip("BreakfastCafe");
+    for (const std::string_view restaurant : {"BurgerGrill", "BreakfastCafe", "BurgerGrill"})
+        EXPECT_EQ(trip(restaurant), loaded) << "back from " << restaurant;
+}
+
 TEST_F(UpgradeScene, WithoutAKitchenItBooksNothingAndStillLeadsBack) {
     game.SetUpPlayer({.level = 7});
     game.Boot();

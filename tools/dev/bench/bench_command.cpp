@@ -46,7 +46,10 @@ std::size_t AllocationsLeftAlone(GameDriver& game) {
 }
 
 class Bench : public Command {
-    std::vector<Option> Options() override { return {{"--only", &only, "One part: launch, loads, memory or frames"}}; }
+    std::vector<Option> Options() override {
+        return {{"--only", &only, "One part: launch, loads, memory, trips (to the upgrades and back) or frames"},
+                {"--trips", &trips, "How many trips to the upgrades and back the memory's part makes"}};
+    }
 
     bool Run(const CommonOptions& common) override {
         options = common.game;
@@ -69,7 +72,11 @@ class Bench : public Command {
             const MemoryFigures memory = MeasureMemory(veteran);
             Note("peakMb", memory.peakMegabytes);
             Note("growthMb", memory.growthMegabytes);
-            Note("upgradeTripsGrowthMb", memory.upgradeTripsGrowthMegabytes);
+        }
+        if (Wants("memory") || only == "trips") {
+            const UpgradeTripFigures figures = MeasureUpgradeTrips(veteran, std::size_t(std::max(trips, 1)));
+            Note("upgradeTripsGrowthMb", figures.growthMegabytes);
+            Note("upgradeTripsAssetsKept", figures.assetsKept);
         }
         if (Wants("frames")) MeasureFrames();
         if (worst.empty()) throw std::runtime_error("there is no part called " + only);
@@ -163,6 +170,7 @@ class Bench : public Command {
     bool Wants(std::string_view part) const { return only.empty() || only == part; }
 
     std::string only;
+    int trips = 200;
     GameOptions options;
     std::map<std::string, double> worst;
 };

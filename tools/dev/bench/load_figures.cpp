@@ -158,25 +158,44 @@ MemoryFigures MeasureMemory(const GameDriver::Options& options) {
         const double before = change(0, visits.size()), after = change(visits.size(), rounds * visits.size());
         return {Megabytes("VmHWM") - emptyWindow, after - before};
     });
+    return {figures.at(0), figures.at(1)};
+}
+
+UpgradeTripFigures MeasureUpgradeTrips(const GameDriver::Options& options, std::size_t trips) {
     // In a process of its own, as a kitchen that has been played stays loaded, and would hide what its upgrades hold.
-    const Figures trips = InFreshProcess([&]() -> Figures {
+    const Figures figures = InFreshProcess([&]() -> Figures {
         engine::Renderer renderer;
         DrawnGame game(options, renderer);
         game.DrawThroughLoading();
         ClearTheMap(game);
         const std::vector<Visit> visits = UpgradeTrips();
-        const auto trip = [&](std::size_t turn) {
-            for (std::size_t way = 0; way < 2; ++way) {
-                visits[(2 * turn + way) % visits.size()].ask();
-                game.DrawThroughLoading();
-            }
+        const std::size_t kitchens = visits.size() / 2;
+        const auto go = [&](const Visit& visit) {
+            visit.ask();
+            game.DrawThroughLoading();
         };
+        const auto trip = [&](std::size_t kitchen) {
+            go(visits.at(2 * kitchen));
+            go(visits.at(2 * kitchen + 1));
+        };
+        // Each map loads what it shows of its world for the run, so that is done before anything is counted.
+        for (std::size_t kitchen = kitchens; kitchen-- > 0;) go(visits.at(2 * kitchen + 1));
         trip(0);
+        const std::size_t loaded = engine::Assets::Loaded().size();
+        // The first round also reads each kitchen's files, which stay parsed, and draws its pictures once; later
+        // rounds find all that as the first left it.
+        for (std::size_t kitchen = 1; kitchen < kitchens; ++kitchen) trip(kitchen);
         const double before = HeapMegabytes();
-        for (std::size_t turn = 1; turn < sceneChanges; ++turn) trip(turn);
-        return {HeapMegabytes() - before};
+        // Whole rounds, so that both readings are taken in the same scene.
+        for (std::size_t done = 0; done < trips;) {
+            for (std::size_t kitchen = 0; kitchen < kitchens; ++kitchen) trip(kitchen);
+            done += kitchens;
+            fmt::print(stderr, "after {:3} more trips to the upgrades the heap has grown by {:.3f} MB\n", done,
+                       HeapMegabytes() - before);
+        }
+        return {HeapMegabytes() - before, double(engine::Assets::Loaded().size()) - double(loaded)};
     });
-    return {figures.at(0), figures.at(1), trips.at(0)};
+    return {figures.at(0), figures.at(1)};
 }
 
 }  // namespace dev

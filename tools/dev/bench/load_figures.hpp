@@ -22,9 +22,17 @@ struct MemoryFigures {
     double peakMegabytes;
     /// Of the heap, over 200 further scene changes.
     double growthMegabytes;
-    /// Of the heap, from the first trip between a map and a kitchen's upgrades to the 200th, each to the next kitchen.
-    double upgradeTripsGrowthMegabytes;
 };
 MemoryFigures MeasureMemory(const GameDriver::Options& options);
+
+/// Of trips from a map to a kitchen's upgrades and back, each to the next kitchen, once every kitchen and map has been
+/// seen. It tells on the way how far the heap has grown after each round of the kitchens.
+struct UpgradeTripFigures {
+    /// Of the heap, over at least so many trips, in whole rounds.
+    double growthMegabytes;
+    /// Assets loaded after the last trip that were not after the first: a kitchen that its upgrades left loaded.
+    double assetsKept;
+};
+UpgradeTripFigures MeasureUpgradeTrips(const GameDriver::Options& options, std::size_t trips = 200);
 
 }  // namespace dev
