@@ -1,5 +1,6 @@
 #include "engine/core/scenes.hpp"
 
+#include "engine/core/cost.hpp"
 #include "engine/core/lifecycle.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/screen.hpp"
@@ -51,6 +52,7 @@ Signal<const std::string&>& Scenes::Unloaded() {
 
 void Scenes::SwitchIfAsked() {
     if (!next) return;
+    const Cost cost("changing scenes");
     PreparedScene arriving = std::move(next);
     const std::string left = current->Name();
     Slot<Lifecycle>().Retire(*current);

@@ -1,5 +1,6 @@
 #include <unordered_map>
 
+#include "engine/core/cost.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/data/registry.hpp"
@@ -90,6 +91,7 @@ private:
 };
 
 Entity& Place(const Object& original, const Entity& wanted, Object* parent) {
+    const Cost cost("copying");
     Copier copier;
     (parent ? *parent : Scenes::Current()).Adopt(copier.Copy(original));
     return copier.CounterpartOf(wanted);

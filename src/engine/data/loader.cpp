@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "engine/core/cost.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/slot.hpp"
 #include "engine/data/assets.hpp"
@@ -102,6 +103,7 @@ DataAsset& Loader::LoadAsset(std::string_view address, SourceLocation usedAt) {
         Assets::Reached(*found->second);
         return *found->second;
     }
+    const Cost cost("loading assets");
     DataAsset* asset = nullptr;
     Run([&](Loader& loader) {
         const Node* entry = Content::FindEntry("assets", address);
@@ -117,6 +119,7 @@ Object& Loader::LoadTemplate(std::string_view address, SourceLocation usedAt) {
         Assets::Reached(*found->second);
         return *found->second;
     }
+    const Cost cost("loading templates");
     Object* original = nullptr;
     Run([&](Loader& loader) {
         const Node* entry = Content::FindEntry("templates", address);

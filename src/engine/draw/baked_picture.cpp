@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/cost.hpp"
 #include "engine/core/slot.hpp"
 #include "engine/draw/sprite_pages.hpp"
 
@@ -25,6 +26,7 @@ Texture::Place BakedPicture::Locate() const {
 }
 
 BakedPicture::Pixels BakedPicture::Decode() const {
+    const Cost cost("decoding pictures");
     qoi_desc format{};
     Pixels decoded(static_cast<std::uint8_t*>(qoi_read(file.c_str(), &format, 4)), std::free);
     if (!decoded || int(format.width) != width || int(format.height) != height)

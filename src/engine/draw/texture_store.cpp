@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/core/cost.hpp"
 #include "engine/draw/baked_picture.hpp"
 
 namespace engine {
@@ -87,6 +88,7 @@ void TextureStore::UpdateCoverage(Copy& copy, const Texture& texture) {
         for (const auto [begin, end] : std::span(texture.changedRows).last(missed))
             rows = {std::min(rows.begin, begin), std::max(rows.end, end)};
     }
+    const Cost cost("uploading glyphs");
     for (int top = rows.begin; top < rows.end; top += stripHeight) {
         const SDL_Rect area{0, top, size.x, std::min(stripHeight, rows.end - top)};
         strip.resize(std::size_t(area.w) * area.h);
@@ -104,6 +106,7 @@ void TextureStore::UpdatePage(Copy& copy, const Texture& page) {
 }
 
 SdlPtr<SDL_Texture> TextureStore::NewPage(glm::ivec2 size) {
+    const Cost cost("making pages");
     if (!hasHalfSizes) return NewTexture(renderer, size);
 
     // SDL only ever binds the texture, so it need not know its size; given that, it would allocate it a second time.
@@ -121,6 +124,7 @@ SdlPtr<SDL_Texture> TextureStore::NewPage(glm::ivec2 size) {
 }
 
 void TextureStore::UploadPiece(SDL_Texture* page, const Texture::Piece& piece) {
+    const Cost cost("uploading pictures");
     const BakedPicture::Pixels pixels = piece.picture->Decode();
     const SDL_Rect area{piece.corner.x, piece.corner.y, piece.picture->width, piece.picture->height};
     if (!hasHalfSizes) {

@@ -1,5 +1,6 @@
 #include "engine/text/glyph_atlas.hpp"
 
+#include "engine/core/cost.hpp"
 #include "engine/core/screen.hpp"
 
 namespace engine {
@@ -23,6 +24,7 @@ int GlyphAtlas::RasterSize(float pixelsPerEm) {
 
 GlyphAtlas::Glyph GlyphAtlas::Find(const Key& key, Fonts& fonts) {
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+    const Cost cost("rasterizing glyphs");
     const float pixelsPerEm = float(key.pixelsPerEm), outline = float(key.outlineQuarterPixels) / 4;
     const Glyph glyph = Add(fonts.Rasterize(key.typeface, key.index, pixelsPerEm, outline), pixelsPerEm);
     glyphs.emplace(key, glyph);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/cost.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/core/slot.hpp"
@@ -252,6 +253,7 @@ Text::Prepared& Text::LaidOut() const {
                                       .lineSpacing = lineSpacing,
                                       .wrap = wraps,
                                       .rightToLeft = Localization::IsRightToLeft()};
+    const Cost cost("shaping");
     state.layout = TextLayout::Of(state.codePoints, options, Slot<Typesetter>().fonts);
     state.box = box;
     state.raster.reset();

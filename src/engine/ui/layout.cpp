@@ -1,5 +1,6 @@
 #include "engine/ui/layout.hpp"
 
+#include "engine/core/cost.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/data/registry.hpp"
 #include "engine/data/schema.hpp"
@@ -36,6 +37,7 @@ void Layout::SetReversed(bool reversed) {
 }
 
 void Layout::Rebuild() {
+    const Cost cost("layout");
     items.clear();
     for (auto& child : Owner().Children()) {
         if (!child->IsActiveSelf()) continue;

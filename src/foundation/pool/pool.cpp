@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/cost.hpp"
 #include "platform/analytics.hpp"
 
 using engine::Log;
@@ -44,6 +45,7 @@ PooledComponent& Pool::Get() {
 }
 
 void Pool::GrowPool() {
+    const engine::Cost cost("pool growth");
     for (int i = 0; i < std::max(original->InitialPoolSize(), 1); ++i) {
         PooledComponent& copy = engine::Instantiate(*original, &Owner());
         copy.Owner().SetName(fmt::format("{} {}", copy.Owner().Name(), i));

@@ -85,6 +85,9 @@ class Bench : public Command {
         getloadavg(&load, 1);
         std::string line;
         for (auto& [name, figure] : worst) line += fmt::format("\"{}\":{:g},", name, std::round(figure * 1000) / 1000);
+        if (!longestFrameIn.empty())
+            line += fmt::format("\"longestFrameIn\":\"{}\",\"longestFrameSpentOn\":\"{}\",", longestFrameIn,
+                                longestFrameSpentOn);
         fmt::print("{{{}\"loadAverage\":{:.1f}}}\n", line, load);
         return true;
     }
@@ -110,9 +113,7 @@ class Bench : public Command {
         AutomaticPlayer player(game);
         std::optional<FrameTimer> timer(std::in_place, game, textures);
         player.PlayFor(40);
-        NoteFrames(trial.kitchen.id, *timer);
-        timer.reset();
-        NoteAllocations(game);
+        NoteFramesAndAllocations(trial.kitchen.id, timer, game);
     }
 
     void MeasureMap(int world, engine::TextureStore& textures) {
@@ -120,18 +121,18 @@ class Bench : public Command {
         BootOnFreeMap(game, veteranLevel - (CurrentWorld::WORLD_COUNT - world) * levelsInAWorld);
         std::optional<FrameTimer> timer(std::in_place, game, textures);
         DragFromEndToEnd(game);
-        NoteFrames(fmt::format("world {}", world), *timer);
-        timer.reset();
-        NoteAllocations(game);
+        NoteFramesAndAllocations(fmt::format("world {}", world), timer, game);
     }
 
     void MeasureWindows(engine::TextureStore& textures) {
         GameDriver game(options);
         BootOnFreeMap(game, veteranLevel);
-        const FrameTimer timer(game, textures);
-        OpenEveryWindow(game);
-        fmt::print(stderr, "{:18} longest {:4.1f} ms\n", "the map's windows", timer.longestWithLoading);
-        Note("longestFrameMs", timer.longestWithLoading);
+        FrameTimer timer(game, textures);
+        OpenEveryWindow(game, [&](const std::string& button) { timer.doing = button; });
+        fmt::print(stderr, "{:18} longest {:4.1f} ms, opening {}\n", "the map's windows", timer.longestWithLoading,
+                   timer.longestDoing);
+        fmt::print(stderr, "{:18} its longest: {}\n", "", timer.longestSpentOn);
+        NoteLongest("the map's windows", timer);
     }
 
     double TimesRealTime(const Trial& trial) const {
@@ -142,19 +143,30 @@ class Bench : public Command {
         return engine::Time::RealNow() * 1000 / (ThreadMilliseconds() - start);
     }
 
-    void NoteFrames(std::string_view where, const FrameTimer& timer) {
-        const double usual = Percentile(timer.milliseconds, 0.99);
-        fmt::print(stderr, "{:18} longest {:4.1f} ms, 99% {:.3f} ms, {:2} draw calls", where, timer.longestWithLoading,
-                   usual, timer.mostDrawCalls);
+    /// Ends the timer first, since it would spoil the count of allocations.
+    void NoteFramesAndAllocations(std::string_view where, std::optional<FrameTimer>& timer, GameDriver& game) {
+        const double usual = Percentile(timer->milliseconds, 0.99);
+        fmt::print(stderr, "{:18} longest {:4.1f} ms, 99% {:.3f} ms, {:2} draw calls", where, timer->longestWithLoading,
+                   usual, timer->mostDrawCalls);
         Note("frameP99Ms", usual);
-        Note("longestFrameMs", timer.longestWithLoading);
-        Note("drawCalls", double(timer.mostDrawCalls));
+        NoteLongest(where, *timer);
+        Note("drawCalls", double(timer->mostDrawCalls));
+        const std::string spentOn = timer->longestSpentOn;
+        timer.reset();
+
+        const std::size_t allocations = AllocationsLeftAlone(game);
+        fmt::print(stderr, ", {} allocations\n{:18} its longest: {}\n", allocations, "", spentOn);
+        Note("allocationsPerFrame", double(allocations));
     }
 
-    void NoteAllocations(GameDriver& game) {
-        const std::size_t allocations = AllocationsLeftAlone(game);
-        fmt::print(stderr, ", {} allocations\n", allocations);
-        Note("allocationsPerFrame", double(allocations));
+    /// Keeps the longest frame of all, and what it did, for the last line.
+    void NoteLongest(std::string_view where, const FrameTimer& timer) {
+        if (!worst.contains("longestFrameMs") || timer.longestWithLoading > worst["longestFrameMs"]) {
+            longestFrameIn =
+                timer.longestDoing.empty() ? std::string(where) : fmt::format("{}, {}", where, timer.longestDoing);
+            longestFrameSpentOn = timer.longestSpentOn;
+        }
+        Note("longestFrameMs", timer.longestWithLoading);
     }
 
     void NoteDuration(const std::string& name, Duration duration) {
@@ -173,6 +185,7 @@ class Bench : public Command {
     int trips = 200;
     GameOptions options;
     std::map<std::string, double> worst;
+    std::string longestFrameIn, longestFrameSpentOn;
 };
 
 const CommandRegistration<Bench> registration("bench", "Measures frames, loads, memory and simulation speed");

@@ -30,6 +30,18 @@ void MixLiveParts(std::size_t& hash, const engine::Object& object) {
     for (auto& child : object.Children()) MixLiveParts(hash, *child);
 }
 
+/// The largest shares, and what the timed scopes leave over.
+std::string SpentOn(const std::vector<engine::Cost::Share>& shares, double frameMilliseconds) {
+    constexpr std::size_t mostShares = 4;
+    std::string text;
+    double rest = frameMilliseconds;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        rest -= shares[i].milliseconds;
+        if (i < mostShares) text += fmt::format("{} {:.1f} ms, ", shares[i].path, shares[i].milliseconds);
+    }
+    return text + fmt::format("the rest {:.1f} ms", std::max(rest, 0.0));
+}
+
 std::size_t StateOfTheGame() {
     std::size_t hash = 0;
     for (auto& run : engine::Slot<engine::RoutineScheduler>().Runs()) Mix(hash, run->waiting.address());
@@ -49,6 +61,7 @@ FrameTimer::FrameTimer(GameDriver& game, engine::TextureStore& textures) : textu
 }
 
 void FrameTimer::Begin() {
+    engine::Cost::Restart();
     start = ThreadMilliseconds();
 }
 
@@ -56,7 +69,12 @@ void FrameTimer::End() {
     engine::Application::Current().Draw(list);
     milliseconds.push_back(ThreadMilliseconds() - start);
     FetchTextures();
-    longestWithLoading = std::max(longestWithLoading, ThreadMilliseconds() - start);
+    const double withLoading = ThreadMilliseconds() - start;
+    if (withLoading > longestWithLoading) {
+        longestWithLoading = withLoading;
+        longestDoing = doing;
+        longestSpentOn = SpentOn(engine::Cost::Shares(), withLoading);
+    }
     mostDrawCalls = std::max(mostDrawCalls, list.Batches().size());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "dev/driver/game_driver.hpp"
+#include "engine/core/cost.hpp"
 #include "engine/draw/draw_list.hpp"
 
 namespace engine {
@@ -21,6 +23,12 @@ public:
     /// The longest of those frames, with the loading of whatever it showed for the first time.
     double longestWithLoading = 0;
     std::size_t mostDrawCalls = 0;
+
+    /// Names what the frames are doing, such as the window being opened, for the longest of them to tell.
+    std::string doing;
+    std::string longestDoing;
+    /// What the longest frame spent its time on, as "uploading pictures 3.1 ms, shaping 0.8 ms, the rest 0.4 ms".
+    std::string longestSpentOn;
 
 private:
     void Begin();

@@ -71,10 +71,11 @@ void ClearTheMap(GameDriver& game) {
     throw std::runtime_error("the map never came free");
 }
 
-void OpenEveryWindow(GameDriver& game) {
+void OpenEveryWindow(GameDriver& game, const std::function<void(const std::string&)>& opening) {
     for (const TapTarget& button : FindTaps()) {
         // The funfair's is no window, but the way to another scene.
         if (button.path.starts_with("Map/") || PathMatches(button.path, "FunfairButton")) continue;
+        if (opening) opening(button.path);
         if (game.TryTap(button.path)) ClearTheMap(game);
     }
 }

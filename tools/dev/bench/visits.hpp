@@ -26,7 +26,7 @@ std::vector<Visit> UpgradeTrips();
 
 /// Gets past whatever greets a player on a map, or has been opened on it.
 void ClearTheMap(GameDriver& game);
-/// Taps each button round the map's edge, and comes back from what it opens.
-void OpenEveryWindow(GameDriver& game);
+/// Taps each button round the map's edge, and comes back from what it opens. `opening` hears each button's path first.
+void OpenEveryWindow(GameDriver& game, const std::function<void(const std::string&)>& opening = {});
 
 }  // namespace dev
