@@ -139,6 +139,36 @@ TEST_F(Baker, SpritesShowRightAtAnySizeWhileTheirPagesFillUpAndStartAfresh) {
     EXPECT_EQ(colourAt(48), (std::array{0, 0, 255}));
 }
 
+// Making a page takes a software renderer longer than a frame, and so does uploading a screenful of pictures again.
+TEST_F(Baker, PagesAreMadeWithTheSceneAndRoomIsMadeWithoutMovingWhatIsShown) {
+    std::string sprites;
+    for (int i = 0; i < 16; ++i)
+        sprites += fmt::format("<g id='s{}'><rect width='1201' height='1001' fill='rgb({},0,0)'/></g>", i, i * 10);
+    ASSERT_EQ(Bake("a.svg", Svg(sprites)), "");  // two to a page
+    engine::Application run(RunOptions());
+    const auto addImage = [](std::string_view sprite) -> engine::Image& {
+        auto& image = engine::Object::Create("Picture").AddComponent<engine::Image>();
+        image.SetSprite(Atlases::Find(sprite));
+        return image;
+    };
+    addImage("a/s0");
+    engine::Image& changing = addImage("a/s1");
+    const engine::Texture& shown = *Atlases::Find("a/s0")->texture;
+
+    engine::Renderer renderer;
+    renderer.Draw(run);
+    const engine::Texture::Place place = shown.Locate();
+    const unsigned revision = place.texture->revision;
+    EXPECT_EQ(renderer.Textures().Count(), 5u);
+    for (int i = 2; i < 16; ++i) {
+        changing.SetSprite(Atlases::Find(fmt::format("a/s{}", i)));
+        renderer.Draw(run);
+        ASSERT_EQ(renderer.Textures().Count(), 5u) << i;
+        EXPECT_EQ(shown.Locate().texture, place.texture) << i;
+        EXPECT_EQ(place.texture->revision, revision) << i;
+    }
+}
+
 TEST_F(Baker, StretchedSpritesShowNeitherSeamsNorDarkFringes) {
     ASSERT_EQ(Bake("a.svg", Svg(R"(<g id='tile'><rect width='4' height='4' fill='#f00'/></g>
         <g id='dot' data-box='-4 -4 8 8'><circle r='2.5' fill='#f00'/></g>

@@ -18,10 +18,12 @@ BakedPicture::BakedPicture(std::string file, glm::ivec2 size) : file(std::move(f
 
 Texture::Place BakedPicture::Locate() const {
     auto& pages = Slot<SpritePages>();
-    if (placedIn != pages.Generation()) {
+    if (placedIn != pages.Generation() || place.texture->revision != pageRevision) {
         place = pages.Add(*this);
         placedIn = pages.Generation();
+        pageRevision = place.texture->revision;
     }
+    lastDrawn = pages.Frame();
     return place;
 }
 

@@ -18,12 +18,15 @@ public:
     Place Locate() const override;
     /// RGBA with straight alpha, top row first. Throws when the file is missing, damaged, or not of this size.
     Pixels Decode() const;
+    /// The `SpritePages::Frame` in which it was last drawn.
+    unsigned LastDrawn() const { return lastDrawn; }
 
 private:
     std::string file;
     mutable Place place;
-    /// The `SpritePages::Generation` that `place` belongs to.
-    mutable unsigned placedIn = 0;
+    /// The `SpritePages::Generation` that `place` belongs to, and its page's revision.
+    mutable unsigned placedIn = 0, pageRevision = 0;
+    mutable unsigned lastDrawn = 0;
 };
 
 }  // namespace engine

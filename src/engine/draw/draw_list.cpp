@@ -10,10 +10,12 @@ DrawList::DrawList() : batches(48), footprints(batches.size()) {
         batch.vertices.reserve(2048);
         batch.indices.reserve(3072);
     }
+    prepared.reserve(8);
 }
 
 void DrawList::Reset(glm::ivec2 pixelSize) {
     batchCount = 0;
+    prepared.clear();
     cellsPerPixel = Vec2(columns, rows) / Vec2(pixelSize);
 }
 

@@ -35,6 +35,9 @@ public:
     void Add(const Texture* texture, std::span<const Vertex> polygon, const Rect& bounds);
     /// One draw call each, in order.
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+    /// Asks the renderer to have a texture ready that nothing is drawn with yet.
+    void Prepare(const Texture& texture) { prepared.push_back(&texture); }
+    std::span<const Texture* const> Prepared() const { return prepared; }
 
 private:
     static constexpr int columns = 64, rows = 54;
@@ -49,6 +52,7 @@ private:
     std::size_t BatchFor(const Texture* texture, const Cells& cells);
 
     std::vector<Batch> batches;
+    std::vector<const Texture*> prepared;
     std::vector<Footprint> footprints;
     std::size_t batchCount = 0;
     Vec2 cellsPerPixel{0};

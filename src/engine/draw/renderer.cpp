@@ -66,6 +66,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 pixelSize) {
     // All before any drawing: a driver waits for what was drawn with a texture before it changes it.
     for (const DrawList::Batch& batch : list.Batches())
         if (batch.texture) textures->Fetch(*batch.texture);
+    for (const Texture* texture : list.Prepared()) textures->Fetch(*texture);
 
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer.get());

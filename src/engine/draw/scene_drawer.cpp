@@ -18,13 +18,12 @@ constexpr float longestOverhang = 400;
 
 void SceneDrawer::Draw(DrawList& target) {
     auto& pages = Slot<SpritePages>();
-    if (std::exchange(scene, Scenes::Current()).Get() != &Scenes::Current())
-        pages.Clear();
-    else
-        pages.ClearIfCrowded();
+    if (std::exchange(scene, Scenes::Current()).Get() != &Scenes::Current()) pages.Clear();
+    pages.StartFrame();
 
     list = &target;
     list->Reset(Screen::PixelSize());
+    pages.ListEmptyPages(*list);
     toPixels = Screen::WorldToPixels();
     overhang = longestOverhang * Screen::PixelsPerUnit();
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/draw/baked_picture.hpp"
+#include "engine/draw/draw_list.hpp"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -11,7 +12,8 @@
 namespace engine {
 namespace {
 
-/// Wide enough for what spans the widest canvas. With its half-size copy, a page is 13 MB.
+/// Wide enough for what spans the widest canvas. With its half-size copy, a page is 13 MB. All the usual pages are
+/// made with the first scene; a screen that needs more has its own made while it is shown.
 constexpr glm::ivec2 pageSize{2560, 1024};
 constexpr std::size_t mostPages = 5, usualPieces = 512;
 
@@ -40,6 +42,13 @@ public:
     }
 
     bool Suits(const BakedPicture& picture) const { return IsLarge(*pieces.front().picture) == IsLarge(picture); }
+    bool IsUsual() const { return glm::ivec2(width, height) == pageSize; }
+
+    unsigned LastDrawn() const {
+        unsigned last = 0;
+        for (const Piece& piece : pieces) last = std::max(last, piece.picture->LastDrawn());
+        return last;
+    }
 
     std::optional<Place> TryAdd(const BakedPicture& picture) {
         stbrp_rect room{.w = picture.width / 2, .h = picture.height / 2};
@@ -70,16 +79,31 @@ Texture::Place SpritePages::Add(const BakedPicture& picture) {
 
 void SpritePages::Clear() {
     // The usual pages stay, and with them the renderer's textures, which are slow to make.
-    std::erase_if(pages, [](auto& page) { return glm::ivec2(page->width, page->height) != pageSize; });
+    std::erase_if(pages, [](auto& page) { return !page->IsUsual(); });
     for (auto& page : pages) page->Clear();
+    while (pages.size() < mostPages) pages.push_back(std::make_unique<Page>(pageSize));
     ++generation;
-    pagesNeeded = 0;
 }
 
-void SpritePages::ClearIfCrowded() {
-    const std::size_t inUse = PagesInUse();
-    if (pagesNeeded == 0) pagesNeeded = inUse;
-    if (inUse >= mostPages && inUse > pagesNeeded) Clear();
+void SpritePages::StartFrame() {
+    ++frame;
+    if (PagesInUse() < mostPages) return;
+    Page* stalest = nullptr;
+    unsigned stalestDrawn = frame;
+    for (auto& page : pages) {
+        if (page->pieces.empty()) continue;
+        if (const unsigned drawn = page->LastDrawn(); drawn < stalestDrawn) {
+            stalest = page.get();
+            stalestDrawn = drawn;
+        }
+    }
+    // A page that the last frame drew from stays, or what is on screen might be uploaded again in every frame.
+    if (stalest && stalestDrawn + 1 < frame) stalest->Clear();
+}
+
+void SpritePages::ListEmptyPages(DrawList& list) const {
+    for (auto& page : pages)
+        if (page->pieces.empty()) list.Prepare(*page);
 }
 
 std::size_t SpritePages::PagesInUse() const {

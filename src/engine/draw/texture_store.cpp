@@ -67,10 +67,11 @@ SDL_Texture* TextureStore::Fetch(const Texture& texture) {
         known = copies.try_emplace(texture.identity).first;
     }
     Copy& copy = known->second;
-    if (texture.pieces.empty())
-        UpdateCoverage(copy, texture);
-    else
+    // A page may be empty yet, and is made ahead of its first pictures.
+    if (texture.coverage.empty())
         UpdatePage(copy, texture);
+    else
+        UpdateCoverage(copy, texture);
     return copy.texture.get();
 }
 

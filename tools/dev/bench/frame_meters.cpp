@@ -81,6 +81,7 @@ void FrameTimer::End() {
 void FrameTimer::FetchTextures() {
     for (const auto& batch : list.Batches())
         if (batch.texture) textures.Fetch(*batch.texture);
+    for (const engine::Texture* texture : list.Prepared()) textures.Fetch(*texture);
 }
 
 QuietFrameMeter::QuietFrameMeter(GameDriver& game) {
