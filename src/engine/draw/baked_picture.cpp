@@ -18,13 +18,22 @@ BakedPicture::BakedPicture(std::string file, glm::ivec2 size) : file(std::move(f
 
 Texture::Place BakedPicture::Locate() const {
     auto& pages = Slot<SpritePages>();
-    if (placedIn != pages.Generation() || place.texture->revision != pageRevision) {
+    if (!IsPlaced()) {
         place = pages.Add(*this);
         placedIn = pages.Generation();
         pageRevision = place.texture->revision;
     }
     lastDrawn = pages.Frame();
     return place;
+}
+
+std::size_t BakedPicture::PixelsToLoad() const {
+    return IsPlaced() ? 0 : std::size_t(width) * height;
+}
+
+bool BakedPicture::IsPlaced() const {
+    // A page may be emptied on its own, and all of them at once.
+    return placedIn == Slot<SpritePages>().Generation() && place.texture->revision == pageRevision;
 }
 
 BakedPicture::Pixels BakedPicture::Decode() const {

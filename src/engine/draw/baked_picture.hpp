@@ -16,12 +16,15 @@ public:
     BakedPicture(std::string file, glm::ivec2 size);
 
     Place Locate() const override;
+    std::size_t PixelsToLoad() const override;
     /// RGBA with straight alpha, top row first. Throws when the file is missing, damaged, or not of this size.
     Pixels Decode() const;
     /// The `SpritePages::Frame` in which it was last drawn.
     unsigned LastDrawn() const { return lastDrawn; }
 
 private:
+    bool IsPlaced() const;
+
     std::string file;
     mutable Place place;
     /// The `SpritePages::Generation` that `place` belongs to, and its page's revision.

@@ -1,8 +1,18 @@
 #include "engine/draw/draw_list.hpp"
 
+#include <algorithm>
+
 #include "engine/draw/texture.hpp"
 
 namespace engine {
+namespace {
+
+/// Decoded and uploaded in about 2 ms on the development machine when it is busy.
+constexpr std::size_t faintPixelsPerFrame = 1 << 19;
+/// The highest opacity at which a polygon may wait for its picture.
+constexpr std::uint8_t faint = 127;
+
+}  // namespace
 
 // With room for a busy screen from the start, so that it does not grow in the middle of play.
 DrawList::DrawList() : batches(48), footprints(batches.size()) {
@@ -15,11 +25,18 @@ DrawList::DrawList() : batches(48), footprints(batches.size()) {
 
 void DrawList::Reset(glm::ivec2 pixelSize) {
     batchCount = 0;
+    pixelsLoaded = 0;
     prepared.clear();
     cellsPerPixel = Vec2(columns, rows) / Vec2(pixelSize);
 }
 
 void DrawList::Add(const Texture* texture, std::span<const Vertex> polygon, const Rect& bounds) {
+    // A window that opens brings many pictures at once, which would take several frames' time to load. It fades in,
+    // so those that do not fit in this frame can wait for the next while they are faint.
+    if (const std::size_t pixels = texture ? texture->PixelsToLoad() : 0; pixels > 0) {
+        const auto opacity = [](const Vertex& vertex) { return vertex.color[3]; };
+        if (!MayLoad(pixels, opacity(std::ranges::max(polygon, {}, opacity)))) return;
+    }
     const Texture::Place place = texture ? texture->Locate() : Texture::Place();
     const Cells cells = CellsUnder(bounds);
     const std::size_t index = BatchFor(place.texture, cells);
@@ -34,6 +51,12 @@ void DrawList::Add(const Texture* texture, std::span<const Vertex> polygon, cons
         batch.indices.push_back(corner - 1);
         batch.indices.push_back(corner);
     }
+}
+
+bool DrawList::MayLoad(std::size_t pixels, std::uint8_t opacity) {
+    if (opacity <= faint && pixelsLoaded > 0 && pixelsLoaded + pixels > faintPixelsPerFrame) return false;
+    pixelsLoaded += pixels;
+    return true;
 }
 
 DrawList::Cells DrawList::CellsUnder(const Rect& bounds) const {

@@ -31,8 +31,12 @@ public:
     DrawList();
 
     void Reset(glm::ivec2 pixelSize);
-    /// Adds a convex polygon that lies within `bounds`, over whatever is already there.
+    /// Adds a convex polygon that lies within `bounds`, over whatever is already there. A faint one may be left out,
+    /// for a frame or two, while its picture waits to be loaded.
     void Add(const Texture* texture, std::span<const Vertex> polygon, const Rect& bounds);
+    /// Whether something that costs about as much to load as `pixels` do may be drawn now at this opacity. A faint
+    /// one waits for a later frame once this one has loaded its share; whatever is loaded counts towards that share.
+    bool MayLoad(std::size_t pixels, std::uint8_t opacity);
     /// One draw call each, in order.
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
     /// Asks the renderer to have a texture ready that nothing is drawn with yet.
@@ -56,6 +60,7 @@ private:
     std::vector<Footprint> footprints;
     std::size_t batchCount = 0;
     Vec2 cellsPerPixel{0};
+    std::size_t pixelsLoaded = 0;
 };
 
 }  // namespace engine

@@ -27,8 +27,7 @@ void Painter::Quad(const Texture* texture, const Rect& area, const Rect& uv, Col
 }
 
 void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, Color color) const {
-    const auto toByte = [](float channel) { return std::uint8_t(std::lrint(Clamp01(channel) * 255)); };
-    const std::array bytes{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a * alpha)};
+    const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha)};
     std::size_t count = corners.size();
     if (bytes[3] == 0 || count < 3 || count > maxCorners) return;
 

@@ -30,6 +30,10 @@ public:
     /// At its own size, with its pivot on the origin.
     void Picture(Sprite sprite, Color color = {}) const { Quad(sprite->texture, sprite->box, sprite->uv, color); }
 
+    /// Whether something drawn in this colour, that costs about as much to load as `pixels` do, may be drawn now.
+    bool MayLoad(std::size_t pixels, Color color) const { return list.MayLoad(pixels, ToByte(color.a * alpha)); }
+    static std::uint8_t ToByte(float channel) { return std::uint8_t(std::lrint(Clamp01(channel) * 255)); }
+
     /// The part of this space that can be seen.
     Rect VisibleArea() const { return toPixels.Inverse().Bounds(clip); }
     float PixelsPerUnit() const { return std::sqrt(std::abs(toPixels.Determinant())); }

@@ -28,6 +28,8 @@ struct Texture {
     virtual ~Texture() = default;
     /// Asked as it is about to be seen.
     virtual Place Locate() const { return {this}; }
+    /// How many pixels `Locate` would have a renderer load first: none when it is loaded already.
+    virtual std::size_t PixelsToLoad() const { return 0; }
 
     /// What a renderer knows it by. That may outlive a run, and sees from this that the texture is gone.
     std::shared_ptr<const void> identity = std::make_shared<char>();

@@ -37,6 +37,10 @@ float BoundOf(float length) {
 }
 
 /// Follows an object's scale upwards and in octaves only, so that a pop or a squash needs no size of its own.
+/// A character takes about as long to shape and to draw for the first time as so many pixels of a picture take to
+/// load.
+constexpr std::size_t pixelsPerCharacter = 2048;
+
 float RasterPixelsPerUnit(const Painter& painter) {
     const float scale = std::clamp(painter.PixelsPerUnit() / Screen::PixelsPerUnit(), 1.0f, 4.0f);
     return Screen::PixelsPerUnit() * std::exp2(std::ceil(std::log2(scale / 1.25f)));
@@ -68,6 +72,8 @@ struct Text::Prepared {
 
     std::optional<Raster> raster;
     std::vector<PlacedGlyph> glyphs;
+
+    Raster RasterAt(float pixelsPerUnit, float outlineInEms) const;
 };
 
 Text::Text() = default;
@@ -191,7 +197,9 @@ void Text::Draw(const Painter& painter) {
     if (color.a <= 0 || (!term && text.empty())) return;
     const Rect bounds = Bounds();
     if (!painter.VisibleArea().Overlaps(bounds.Grown(size))) return;
-    PlaceGlyphs(RasterPixelsPerUnit(painter));
+    const float pixelsPerUnit = RasterPixelsPerUnit(painter);
+    if (!IsReady(pixelsPerUnit) && !painter.MayLoad(Resolved().codePoints.size() * pixelsPerCharacter, color)) return;
+    PlaceGlyphs(pixelsPerUnit);
 
     // Whole rows are mirrored for right-to-left readers; the letters in them must not be.
     const bool isMirrored = Owner().World().Determinant() < 0;
@@ -241,9 +249,13 @@ Text::Prepared& Text::Resolved() const {
     return state;
 }
 
+Vec2 Text::Box() const {
+    return {fitsWidth ? maxWidth : Owner().Size().x, Owner().Size().y};
+}
+
 Text::Prepared& Text::LaidOut() const {
     Prepared& state = Resolved();
-    const Vec2 box(fitsWidth ? maxWidth : Owner().Size().x, Owner().Size().y);
+    const Vec2 box = Box();
     if (state.box == box) return state;
 
     const TextLayout::Options options{.width = BoundOf(box.x),
@@ -278,12 +290,22 @@ float Text::OutlineInEms() const {
     return IsLight(color) ? houseOutlineInEms : 0;
 }
 
+Text::Prepared::Raster Text::Prepared::RasterAt(float pixelsPerUnit, float outlineInEms) const {
+    const int pixelsPerEm = GlyphAtlas::RasterSize(layout.size * pixelsPerUnit);
+    return {pixelsPerEm, RoundToInt(outlineInEms * float(pixelsPerEm) * 4), Slot<Typesetter>().atlas.Generation()};
+}
+
+bool Text::IsReady(float pixelsPerUnit) const {
+    return prepared && prepared->languageRevision == Localization::Revision() && prepared->box == Box() &&
+           prepared->raster == prepared->RasterAt(pixelsPerUnit, OutlineInEms());
+}
+
 void Text::PlaceGlyphs(float pixelsPerUnit) const {
     Prepared& state = LaidOut();
     auto& [fonts, atlas] = Slot<Typesetter>();
     const TextLayout& layout = state.layout;
-    const int pixelsPerEm = GlyphAtlas::RasterSize(layout.size * pixelsPerUnit);
-    const Prepared::Raster raster{pixelsPerEm, RoundToInt(OutlineInEms() * float(pixelsPerEm) * 4), atlas.Generation()};
+    const Prepared::Raster raster = state.RasterAt(pixelsPerUnit, OutlineInEms());
+    const int pixelsPerEm = raster.pixelsPerEm;
     if (state.raster == raster) return;
     state.raster = raster;
 

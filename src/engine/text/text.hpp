@@ -76,6 +76,9 @@ private:
     Prepared& LaidOut() const;
     Vec2 LineOrigin(std::size_t line) const;
     float OutlineInEms() const;
+    /// Whether it has been shaped and its glyphs drawn for this many pixels a unit.
+    bool IsReady(float pixelsPerUnit) const;
+    Vec2 Box() const;
     void PlaceGlyphs(float pixelsPerUnit) const;
 
     Term term;
