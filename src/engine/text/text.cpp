@@ -197,9 +197,10 @@ void Text::Draw(const Painter& painter) {
     if (color.a <= 0 || (!term && text.empty())) return;
     const Rect bounds = Bounds();
     if (!painter.VisibleArea().Overlaps(bounds.Grown(size))) return;
-    const float pixelsPerUnit = RasterPixelsPerUnit(painter);
-    if (!IsReady(pixelsPerUnit) && !painter.MayLoad(Resolved().codePoints.size() * pixelsPerCharacter, color)) return;
-    PlaceGlyphs(pixelsPerUnit);
+    if (const float pixelsPerUnit = RasterPixelsPerUnit(painter); !IsReady(pixelsPerUnit)) {
+        if (!painter.MayLoad(Resolved().codePoints.size() * pixelsPerCharacter, color)) return;
+        PlaceGlyphs(pixelsPerUnit);
+    }
 
     // Whole rows are mirrored for right-to-left readers; the letters in them must not be.
     const bool isMirrored = Owner().World().Determinant() < 0;
