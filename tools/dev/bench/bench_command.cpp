@@ -104,6 +104,7 @@ class Bench : public Command {
         }
         Note("timesRealTime", std::round(timesRealTime));
         for (int world = 1; world <= CurrentWorld::WORLD_COUNT; ++world) MeasureMap(world, renderer.Textures());
+        for (const Visit& eventMap : EventMaps()) MeasureEventMap(eventMap, renderer.Textures());
         MeasureWindows(renderer.Textures());
     }
 
@@ -122,6 +123,19 @@ class Bench : public Command {
         std::optional<FrameTimer> timer(std::in_place, game, textures);
         DragFromEndToEnd(game);
         NoteFramesAndAllocations(fmt::format("world {}", world), timer, game);
+    }
+
+    void MeasureEventMap(const Visit& eventMap, engine::TextureStore& textures) {
+        GameDriver game(options);
+        BootOnFreeMap(game, veteranLevel);
+        eventMap.ask();
+        game.WaitForScene();
+        ClearTheMap(game, true);
+        const std::string shown = engine::Scenes::Current().Name();
+        if (shown.starts_with("worlds/world_")) throw std::runtime_error(eventMap.name + " showed " + shown);
+        std::optional<FrameTimer> timer(std::in_place, game, textures);
+        DragFromEndToEnd(game);
+        NoteFramesAndAllocations(fmt::format("{} ({})", eventMap.name, shown), timer, game);
     }
 
     void MeasureWindows(engine::TextureStore& textures) {

@@ -1,5 +1,7 @@
 #include "dev/bench/visits.hpp"
 
+#include <iterator>
+
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/current_level.hpp"
@@ -30,13 +32,19 @@ void AskForUpgrades(KitchenInfo& kitchen) {
 
 }  // namespace
 
+std::vector<Visit> EventMaps() {
+    std::vector<Visit> maps;
+    for (const WorldType type : {WorldType::Event, WorldType::JuiceParty, WorldType::WaterPark})
+        maps.push_back(
+            {fmt::format("event map {}", int(type)), [type] { AskForMap(type, CurrentWorld::WORLD_COUNT); }});
+    return maps;
+}
+
 std::vector<Visit> EveryScene() {
     std::vector<Visit> maps;
     for (int world = 1; world <= CurrentWorld::WORLD_COUNT; ++world)
         maps.push_back({fmt::format("world {}", world), [world] { AskForMap(WorldType::Default, world); }});
-    for (const WorldType type : {WorldType::Event, WorldType::JuiceParty, WorldType::WaterPark})
-        maps.push_back(
-            {fmt::format("event map {}", int(type)), [type] { AskForMap(type, CurrentWorld::WORLD_COUNT); }});
+    std::ranges::move(EventMaps(), std::back_inserter(maps));
 
     std::vector<Visit> visits;
     for (std::size_t turn = 0; const std::string& id : blueprint::Kitchen::Ids()) {
@@ -60,13 +68,14 @@ std::vector<Visit> UpgradeTrips() {
     return visits;
 }
 
-void ClearTheMap(GameDriver& game) {
+void ClearTheMap(GameDriver& game, bool isEventMap) {
     constexpr std::string_view waysOn[] = {"Claim", "Continue", "OK", "Close", "ContinueHint"};
     for (int tries = 0, calmLooks = 0; tries < 40; ++tries) {
         game.Wait(1.5f);
-        calmLooks = game.CanTap("Hud/PlayButton") ? calmLooks + 1 : 0;
+        calmLooks = game.CanTap(isEventMap ? "Hud/HomeButton" : "Hud/PlayButton") ? calmLooks + 1 : 0;
         if (calmLooks == 2) return;
-        if (calmLooks == 0 && std::ranges::none_of(waysOn, [&](auto name) { return game.TryTap(name); })) game.Back();
+        if (calmLooks == 0 && std::ranges::none_of(waysOn, [&](auto name) { return game.TryTap(name); }) && !isEventMap)
+            game.Back();
     }
     throw std::runtime_error("the map never came free");
 }
