@@ -36,11 +36,11 @@ float BoundOf(float length) {
     return length > 0 ? length : TextLayout::unbounded;
 }
 
-/// Follows an object's scale upwards and in octaves only, so that a pop or a squash needs no size of its own.
 /// A character takes about as long to shape and to draw for the first time as so many pixels of a picture take to
 /// load.
 constexpr std::size_t pixelsPerCharacter = 2048;
 
+/// Follows an object's scale upwards and in octaves only, so that a pop or a squash needs no size of its own.
 float RasterPixelsPerUnit(const Painter& painter) {
     const float scale = std::clamp(painter.PixelsPerUnit() / Screen::PixelsPerUnit(), 1.0f, 4.0f);
     return Screen::PixelsPerUnit() * std::exp2(std::ceil(std::log2(scale / 1.25f)));
