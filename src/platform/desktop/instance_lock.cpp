@@ -29,12 +29,18 @@ FileDescriptor NewSocket() {
     return FileDescriptor(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
 }
 
+/// The mode of a real folder (no link) that belongs to this user; nothing for any other path.
+std::optional<mode_t> ModeOfOwnFolder(const std::filesystem::path& folder) {
+    struct stat status{};
+    if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid()) return {};
+    return status.st_mode;
+}
+
 /// Whether only this user may enter the folder: an address in one that others can reach could be taken by them first,
 /// and would then receive the player's links.
 bool IsPrivate(const std::filesystem::path& folder) {
-    struct stat status{};
-    return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid() &&
-           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    const auto mode = ModeOfOwnFolder(folder);
+    return mode && (*mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 /// The inbox's address, made of the data folder's identity, whichever path led there. Empty when it cannot be had.
@@ -85,8 +91,7 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& p
     if (flock(lock.folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return {};
 
     const std::filesystem::path inboxes = InboxFolder();
-    if (struct stat status{}; mkdir(inboxes.c_str(), S_IRWXU) != 0 && lstat(inboxes.c_str(), &status) == 0 &&
-                              S_ISDIR(status.st_mode) && status.st_uid == getuid())
+    if (mkdir(inboxes.c_str(), S_IRWXU) != 0 && ModeOfOwnFolder(inboxes))
         chmod(inboxes.c_str(), S_IRWXU);  // ours to close, as long as nobody has come in
     std::string problem;
     const auto address = InboxAddress(lock.folder, problem);
