@@ -1,8 +1,12 @@
 #include <set>
 
+#include "belko_assets/events/game_event.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/skeleton_graphic.hpp"
+#include "engine/core/application.hpp"
 #include "engine/data/content.hpp"
+#include "engine/draw/draw_list.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "foundation/names/username_generator.hpp"
 #include "foundation/widgets/skeleton_animation_controller.hpp"
@@ -98,6 +102,89 @@ TEST_F(Widgets, FollowTheLanguage) {
         EXPECT_EQ(Named("Arrow").Scale(), engine::Vec2(scale, 1)) << language;
         EXPECT_EQ(Named("Sign").IsActive(), hasSign) << language;
     }
+}
+
+TEST_F(Widgets, ShowTheirLanguagesPictureTextAndChoiceAtOnceAfterASwitch) {
+    engine::Content::AddFile("assets/choice", "{chosen: GameEvent}");
+    LoadScene(R"(
+- {name: RestaurantName, Image: ui/disc, ArabicRestaurantName: {}}
+- {name: Caption, Text: {}, LocalizedTextManager: {textTerm: UI/Play}}
+- {name: Pointer, LocalizedTextManager: {textTerm: UI/Continue, targetText: Elsewhere}}
+- {name: Elsewhere, Text: {}}
+- name: Runner
+  LocalizationActionRunner:
+    actions:
+      - {language: persian, action: [Flag.SetActive(true), choice/chosen.Raise]}
+      - {language: ENGLISH, action: [Flag.SetActive(false), choice/chosen.Raise]}
+- {name: Flag, active: false})");
+    int choices = 0;
+    engine::Assets::Load<GameEvent>("choice/chosen").Register(this, [&] { ++choices; });
+    struct {
+        const char *language, *caption, *elsewhere;
+        bool hasName, hasFlag;
+    } steps[] = {{"English", "Play", "Continue", false, false},
+                 {"Persian", "بازی", "ادامه", false, true},
+                 {"Arabic", "العب", "متابعة", true, true},
+                 {"English", "Play", "Continue", false, false}};
+    for (auto [language, caption, elsewhere, hasName, hasFlag] : steps) {
+        engine::Localization::SetCurrentLanguage(language);
+        EXPECT_EQ(Named<engine::Image>("RestaurantName").IsEnabled(), hasName) << language;
+        EXPECT_EQ(Named<engine::Text>("Caption").ShownText(), caption) << language;
+        EXPECT_EQ(Named<engine::Text>("Elsewhere").ShownText(), elsewhere) << language;
+        EXPECT_EQ(Named("Flag").IsActive(), hasFlag) << language;
+    }
+    // Arabic has no action of its own, and a language that stays is no change.
+    EXPECT_EQ(choices, 2);
+}
+
+class PersianTexts : public SceneTest {
+protected:
+    engine::Text& Show(std::string_view fields) {
+        LoadScene(fmt::format("- {{name: Label, size: [900, 100], PersianText: {{{}}}}}", fields));
+        return Named<engine::Text>("Label");
+    }
+
+    /// The colour of each quad that is drawn, as 0xRRGGBBAA.
+    std::vector<unsigned> DrawnColours() {
+        engine::DrawList list;
+        engine::Application::Current().Draw(list);
+        std::vector<unsigned> colours;
+        for (const engine::DrawList::Batch& batch : list.Batches())
+            for (std::size_t i = 0; i < batch.vertices.size(); i += 4) {
+                const auto [r, g, b, a] = batch.vertices[i].color;
+                colours.push_back(unsigned(r) << 24 | unsigned(g) << 16 | unsigned(b) << 8 | a);
+            }
+        return colours;
+    }
+};
+
+TEST_F(PersianTexts, WriteTheDigitsOfTheirScriptInEveryLanguageAndKeepTheFarsiYeh) {
+    // "Play 12 of 46/120", its yeh the Farsi one.
+    const engine::Text& text = Show("text: 'باز\u06cc 12 از 46/120'");
+    struct {
+        const char *language, *shown;
+    } cases[] = {{"English", "باز\u06cc ۱۲ از ۴۶\u202f/\u202f۱۲۰"},
+                 {"Arabic", "باز\u06cc ١٢ از ٤٦\u202f/\u202f١٢٠"},
+                 {"Persian", "باز\u06cc ۱۲ از ۴۶\u202f/\u202f۱۲۰"}};
+    for (auto [language, shown] : cases) {
+        engine::Localization::SetCurrentLanguage(language);
+        EXPECT_EQ(text.ShownText(), shown) << language;
+    }
+}
+
+TEST_F(PersianTexts, InManyColoursGiveEachLetterItsHueWhateverChanges) {
+    // Hues of 1/3, 2/3 and 3/3 of the way round: green, blue and red, faded as the text is.
+    engine::Text& text = Show("text: abc, multiColor: true, outline: 0, color: '#ffffff80'");
+    const auto rainbow = testing::UnorderedElementsAre(0x00ff0080u, 0x0000ff80u, 0xff000080u);
+    EXPECT_THAT(DrawnColours(), rainbow);
+    engine::Localization::SetCurrentLanguage("Persian");
+    EXPECT_THAT(DrawnColours(), rainbow);
+    text.SetFontSize(30);
+    EXPECT_THAT(DrawnColours(), rainbow);
+
+    // A vowel mark is of its letter's colour, and does not count as a letter: "ba" has two of them.
+    text.SetText("بَه");
+    for (unsigned colour : DrawnColours()) EXPECT_TRUE(colour == 0x00ffff80u || colour == 0xff000080u) << colour;
 }
 
 TEST_F(Widgets, AnIndentLeavesASquareAtTheChosenEdge) {

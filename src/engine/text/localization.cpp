@@ -121,8 +121,13 @@ std::string Localization::FillParameters(std::string_view text,
 }
 
 std::string Localization::FixRightToLeft(std::string_view text) {
-    if (!IsRightToLeft()) return std::string(text);
-    const char32_t zero = zeroDigits[State().language];
+    return WithDigitsOf(CurrentLanguage(), text);
+}
+
+std::string Localization::WithDigitsOf(std::string_view language, std::string_view text) {
+    const std::size_t index = IndexOf(language);
+    if (index == TermTable::english || index >= languages.size()) return std::string(text);
+    const char32_t zero = zeroDigits[index];
     std::u32string characters = DecodeUtf8(text);
     int latinLetters = 0;  // so far in this word; a lone one, as in "x3", is a sign rather than a word
     for (std::size_t i = 0; i < characters.size(); ++i) {

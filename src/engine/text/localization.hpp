@@ -51,6 +51,8 @@ public:
     /// Writes digits in the current language's script, apart from those in colour tags and in Latin words ("MP3").
     /// Nothing is reversed: text stays in logical order until it is drawn. `Text` does this by itself.
     static std::string FixRightToLeft(std::string_view text);
+    /// The same in the script of the language named, whether or not it is the current one. English keeps 0-9.
+    static std::string WithDigitsOf(std::string_view language, std::string_view text);
 
     /// Duplicate keys, missing translations and mismatched parameters, each starting with its file and line.
     static const std::vector<std::string>& Problems();

@@ -229,13 +229,17 @@ void Text::FitWidth() {
     Owner().SetSize({layout.width + 2 * OutlineInEms() * layout.size, Owner().Size().y});
 }
 
+Markup Text::Prepare(const std::string& text) const {
+    const std::string source = hasLocalDigits ? Localization::FixRightToLeft(text) : text;
+    return hasTags ? Markup::Parse(source) : Markup::Plain(source);
+}
+
 Text::Prepared& Text::Resolved() const {
     if (!prepared) prepared = std::make_unique<Prepared>();
     Prepared& state = *prepared;
     if (state.languageRevision == Localization::Revision()) return state;
 
-    const std::string source = hasLocalDigits ? Localization::FixRightToLeft(GetText()) : GetText();
-    Markup markup = hasTags ? Markup::Parse(source) : Markup::Plain(source);
+    Markup markup = Prepare(GetText());
     const std::vector<bool> starts = GraphemeStarts(markup.characters);
     state.characterOf.clear();
     state.colors.clear();

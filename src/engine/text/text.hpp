@@ -8,6 +8,7 @@
 
 #include "engine/draw/graphic.hpp"
 #include "engine/text/localization.hpp"
+#include "engine/text/markup.hpp"
 
 namespace engine {
 
@@ -65,6 +66,11 @@ public:
     Vec2 EndPosition() const;
     /// Whether it sticks out of its rectangle even at its smallest size.
     bool Overflows() const;
+
+protected:
+    /// The characters to lay out, and their colours, from `GetText()`: with the language's digits unless
+    /// `localDigits` is off, and with its colour tags taken out unless `tags` is. Asked again after every change.
+    virtual Markup Prepare(const std::string& text) const;
 
 private:
     struct Prepared;
