@@ -261,6 +261,35 @@ TEST_F(FoodRush, ItsPointsOfALevelAreShownBeforeTheLevelIsGivenUp) {
     }
 }
 
+TEST_F(FoodRush, ItsTimeAndThePizzaRacesAreInTheLanguageOnShowAtOnceAfterASwitchAndAtBoot) {
+    dev::BootOnMap(game, {.level = 40}, {"food_rush", "pizza_delivery"});
+    const auto timeOn = [](std::string_view button) {
+        return Named<engine::Text>(std::string(button) + "/Content/Caption/Label").ShownText();
+    };
+    const auto expectDaysIn = [&](const char* language, std::string_view days) {
+        ASSERT_EQ(engine::Localization::CurrentLanguage(), language);
+        for (const char* button : {"FoodRushButton", "PizzaDeliveryButton"})
+            EXPECT_THAT(timeOn(button), testing::HasSubstr(days)) << button << " in " << language;
+    };
+    game.Wait(1);
+    expectDaysIn("English", "d ");
+
+    // By themselves, the buttons write their times afresh once a minute; a new language must not wait for that.
+    game.Tap("FoodRushScreen/Close");
+    game.Tap("PizzaDeliveryStart/Close");
+    game.Tap("SettingsButton");
+    for (auto [language, days] : {std::pair{"Arabic", " ي "}, {"Persian", " روز "}}) {
+        game.Tap("LanguageButton");
+        game.Step();
+        expectDaysIn(language, days);
+    }
+
+    game.Restart();
+    game.WaitForScene();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("FoodRushButton"); }, 3));
+    expectDaysIn("Persian", " روز ");
+}
+
 class PizzaRace : public EventJourney {
 protected:
     static PizzaDelivery::Data& Race() { return Assets::Load<PizzaDelivery::Data>("pizza_delivery/data"); }

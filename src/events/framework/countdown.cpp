@@ -11,8 +11,12 @@ void Countdown::AddFields(engine::Schema& schema) {
 void Countdown::ShowRemaining(const ScriptableTimer& timer) {
     long seconds = long(std::max(timer.Remaining(), 0.0f));
     if (seconds >= 3600) seconds -= seconds % 60;  // beside hours, seconds are not shown
-    if (std::exchange(shownSeconds, seconds) != seconds)
-        timerText->SetText(TimeSpanFormatter::Instance().Format(engine::TimeSpan::FromSeconds(double(seconds))));
+    // The time is written out in words of the language of its moment, which the text cannot follow by itself.
+    const unsigned language = engine::Localization::Revision();
+    if (seconds == shownSeconds && language == shownLanguage) return;
+    shownSeconds = seconds;
+    shownLanguage = language;
+    timerText->SetText(TimeSpanFormatter::Instance().Format(engine::TimeSpan::FromSeconds(double(seconds))));
 }
 
 bool Countdown::Show(const InGameEvent::IData_TimeBased& event) {

@@ -22,6 +22,8 @@ private:
     engine::Ref<engine::Text> timerText;
     engine::Term finishedText;
     long shownSeconds = nothing;
+    /// The language that the shown time is written in, as `engine::Localization::Revision` tells it apart.
+    unsigned shownLanguage = 0;
 };
 
 /// A screen's countdown with the buttons that go with it: one to play while the event runs, and one for afterwards.
