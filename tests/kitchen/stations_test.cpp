@@ -1,3 +1,5 @@
+#include "dev/driver/screen_reader.hpp"
+#include "engine/draw/sprite.hpp"
 #include "engine/sound/audio_source.hpp"
 #include "engine/ui/image.hpp"
 #include "kitchen/belt/conveyer_belt.hpp"
@@ -324,6 +326,48 @@ TEST_F(Belt, ItemsAreTakenOnceAndOnlyWhenTheyAreWanted) {
     ConveyerBeltItem& unwanted = ItemOf("BeltMochi");
     EXPECT_TRUE(game.TryTap(unwanted.Owner()));
     EXPECT_TRUE(unwanted.IsFull());
+}
+
+/// Opacity of what an object's own pictures draw at a point of the world.
+float InkAt(const engine::Object& object, engine::Vec2 worldPoint) {
+    float alpha = 0;
+    for (const auto* image : object.GetAllInChildren<engine::Image>()) {
+        const engine::Rect bounds = image->Bounds();
+        if (!image->IsEnabled() || !image->GetSprite() || bounds.IsEmpty()) continue;
+        const engine::Vec2 local = image->Owner().ToLocal(worldPoint);
+        alpha = std::max(alpha, engine::Atlases::AlphaAt(image->GetSprite(), (local - bounds.min) / bounds.Size()));
+    }
+    return alpha;
+}
+
+/// Whether all that the object draws, within its tap box or a little beyond, lies under the solid part of the cover.
+bool IsHiddenBy(const engine::Object& object, const engine::Object& cover) {
+    const engine::Rect area = object.WorldArea().Grown(40);
+    for (float x = 0; x <= 1; x += 1 / 40.0f)
+        for (float y = 0; y <= 1; y += 1 / 40.0f)
+            if (const engine::Vec2 point = area.At({x, y}); InkAt(object, point) > 0.05f && InkAt(cover, point) < 0.95f)
+                return false;
+    return true;
+}
+
+using BeltKitchens = KitchenTest;
+
+// Their first levels carry a single kind, so the belt runs at its slowest.
+TEST_F(BeltKitchens, HandOutTheFirstItemFromUnderTheHatchWithinASecondOfPlay) {
+    for (const char* id : {"sushi_belt", "dumpling_belt", "doughnut_belt"})
+        for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(2520, 1080)}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", id, size.x, size.y));
+            game.options.size = size;
+            const dev::KitchenPlan plan = PlanOf(id);
+            dev::Trial{plan, {0, 0}, dev::Skill::idle, false}.Enter(game);
+            ASSERT_TRUE(game.WaitUntil([] { return LevelManager::Current().IsPlaying(); }));
+            const auto& items = Named<ConveyerBelt>("Belt").Items();
+            ASSERT_EQ(items.size(), 1);
+            const engine::Object& item = items[0].copy->Owner();
+            EXPECT_TRUE(IsHiddenBy(item, Named("Belt/Hatch"))) << "it comes out of the hatch, not out of nothing";
+            EXPECT_FALSE(dev::FindTapPixel(item)) << "nor can it be taken through the hatch";
+            EXPECT_TRUE(game.WaitUntil([&] { return dev::FindTapPixel(item).has_value(); }, 1));
+        }
 }
 
 }  // namespace

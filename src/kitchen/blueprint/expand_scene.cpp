@@ -219,7 +219,9 @@ private:
                                 {"path", path},
                                 {"items", items},
                                 {"spacing", belt.spacing},
-                                {"every", belt.every}}}};
+                                {"every", belt.every},
+                                {"hatch", belt.hatch ? kitchen.Sprite(belt.art + "_hatch", belt) : "none"},
+                                {"hatchAt", belt.hatch.value_or(belt.at) - belt.at}}}};
     }
 
     const Kitchen& kitchen;

@@ -132,6 +132,7 @@ void Station::Describe(engine::Schema& schema) {
     schema.Field("path", path);
     schema.Field("spacing", spacing);
     schema.Field("every", every);
+    schema.Field("hatch", hatch);
     schema.Field("object", object);
     schema.Field("placeObject", placeObject);
 }

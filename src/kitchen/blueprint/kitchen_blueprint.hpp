@@ -78,6 +78,9 @@ struct Station : Entry {
     std::vector<BeltItem> carries;
     std::vector<engine::Vec2> path;
     float spacing = 180, every = 4;
+    /// Where a belt's `<art>_hatch` stands: drawn over the start of the path, so that items come out of it, and
+    /// keeping taps from what it hides.
+    std::optional<engine::Vec2> hatch;
 
     /// Laid over the scene objects that are made for it.
     Data object, placeObject;
