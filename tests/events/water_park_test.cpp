@@ -96,6 +96,44 @@ TEST_F(WaterParkRules, RivalsStopWhenTimeIsUpAndThePlayerWinsTies) {
     EXPECT_GT(board.PlayerRank(), 1);
 }
 
+TEST_F(WaterParkRules, WinsCountOnlyAsManyAsFitInTheTimeSinceTheBoardWasSeen) {
+    // The quickest first stage of the park is level 2's: nine customers, the last of them eight gaps of 2.6 s in.
+    const engine::DateTime start = park.Timer().StartTime();
+    const auto at = [&](double seconds) { return start.AddSeconds(seconds); };
+    const struct {
+        engine::DateTime from, to;
+        int wins;
+    } cases[] = {
+        {start, at(20), 0},
+        {start, at(21), 1},
+        {at(600), at(1200), 28},
+        {engine::DateTime(), at(600), 28},  // a moment from before the run counts from its start
+        {start, at(30 * 86400), 12461},     // no more than the run's three days hold
+        {at(1200), at(600), 0},             // the clock has been set back
+    };
+    for (const auto& [from, to, wins] : cases)
+        EXPECT_EQ(park.MostWinsBetween(from, to), wins)
+            << (from - start).TotalSeconds() << " s to " << (to - start).TotalSeconds() << " s";
+}
+
+TEST_F(WaterParkRules, AHugeStoredCountOfWinsIsAnsweredCheaplyAndOnlyAsFarAsPlayCouldHaveGone) {
+    auto& board = park.LeaderboardData();
+    park.UnappliedPlayerWins = std::numeric_limits<int>::max();
+    game.ShiftClock(TimeSpan::FromMinutes(10));
+    board.UpdateRivalScores();
+    EXPECT_EQ(park.UnappliedPlayerWins.Get(), 0);
+    // No minute up to the tenth counts for any group, so only the wins move them.
+    for (const WaterPark::Rival* rival : board.GetRivals())
+        EXPECT_THAT(rival->CurrentLevelIndex().Get(), testing::AllOf(testing::Ge(0), testing::Le(28)));
+
+    Win(5);
+    park.UnappliedPlayerWins = -7;
+    game.ShiftClock(TimeSpan::FromMinutes(10));
+    board.UpdateRivalScores();
+    EXPECT_EQ(park.UnappliedPlayerWins.Get(), 0);
+    EXPECT_LT(board.PlayerRank(), int(board.GetCompetitors().size())) << "five levels' balls lead some rivals";
+}
+
 // Dish 0 is plain soup and dish 3 the salad. By level 5 there are three bowls and two salad plates.
 using SplashKitchen = KitchenTest;
 

@@ -91,7 +91,12 @@ void LeaderboardData::UpdateRivalScores() {
     if (now <= lastUpdate) return;
 
     const int applied = data->MinutesRunAt(lastUpdate), elapsed = data->MinutesRunAt(now);
-    const int wins = data->UnappliedPlayerWins;
+    // Every level is begun from the park's map, which shows the board, so more wins than fit in the time since then
+    // are a damaged count, which must not cost the whole count's draws nor carry the rivals out of reach.
+    const int possible = data->MostWinsBetween(lastUpdate, now), stored = data->UnappliedPlayerWins;
+    if (stored > possible)
+        engine::Log::Warning("{} wins since the board was seen are too many; {} are kept", stored, possible);
+    const int wins = std::clamp(stored, 0, possible);
     for (const RivalGroup& group : rivalGroups)
         for (const auto& rival : group.rivals)
             rival->CurrentLevelIndex() += group.progressionData.RollLevels(applied, elapsed, wins);

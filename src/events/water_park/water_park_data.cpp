@@ -24,6 +24,7 @@ void Data::Check(std::vector<std::string>& problems) {
     LevelBasedEventData::Check(problems);
     if (groupBallCount.empty()) problems.emplace_back("its groups give no balls");
     if (endlessLevelCount < 1 || LevelCount() < 1) problems.emplace_back("it needs both ordinary and endless levels");
+    if (ShortestWin() <= 0) problems.emplace_back("a level of it could be won at once, with no bound on its wins");
 }
 
 void Data::ResetProgress() {
@@ -103,6 +104,21 @@ void Data::RewardSplashDroplets() {
     if (!IsWaterSplashLevel(level) || SplashDropletsLevelIndex == level) return;
     RewardCurrentLevelDroplets();
     SplashDropletsLevelIndex = level;
+}
+
+float Data::ShortestWin() const {
+    float shortest = std::numeric_limits<float>::infinity();
+    for (const auto& level : Levels().Levels())
+        if (const SubLevel* played = level->GetSubLevel(0)) shortest = std::min(shortest, played->ShortestWin());
+    return shortest;
+}
+
+int Data::MostWinsBetween(engine::DateTime from, engine::DateTime to) const {
+    // A level that was in play as the time ran out may still be won afterwards, so only the run's length bounds the
+    // span. A moment from before the start is no moment of this run.
+    const double seconds = (to - std::max(from, Timer().StartTime())).TotalSeconds();
+    const double span = std::clamp(seconds, 0.0, double(Timer().Duration()));
+    return engine::ClampToInt(std::int64_t(span / std::max(double(ShortestWin()), 1e-3)));
 }
 
 bool Data::IsWaterSplashLevel(int levelIndex) const {

@@ -51,6 +51,10 @@ public:
     /// Hands out a splashing level's droplets before its game, once however often the game is closed meanwhile.
     void RewardSplashDroplets();
 
+    /// The most levels that a player could have won between the two moments: none is won in less than the shortest
+    /// of the park's levels, and all within the run's time.
+    int MostWinsBetween(engine::DateTime from, engine::DateTime to) const;
+
     /// Whether the splashing game follows a win of that level.
     bool IsWaterSplashLevel(int levelIndex) const;
     int FirstWaterSplashLevelIndex() const { return firstWaterSplashLevelIndex; }
@@ -75,6 +79,8 @@ private:
     int LastLevelIndex() const override { return std::numeric_limits<int>::max() - 1; }
     void ResetProgress() override;
     void OnStarted() override;
+    /// In seconds: the quickest first stage among the park's levels, which is the stage that they play.
+    float ShortestWin() const;
 
     engine::Asset<WaterPark::LeaderboardData> leaderboardData;
     /// From the first rank down.

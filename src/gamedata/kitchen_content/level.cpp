@@ -14,6 +14,11 @@ int SubLevel::GoalAmount() const {
     return remoteGoal >= 0 ? remoteGoal : rules.goalAmount;
 }
 
+float SubLevel::ShortestWin() const {
+    if (HasTimeLimit()) return float(std::max(rules.timeLimit, 0));
+    return float(std::max(rules.customerLimit - 1, 0)) * std::max(rules.timeBetweenCustomers.x, 0.0f);
+}
+
 void SubLevel::UnlockAllNecessaryIngredients(const KitchenDatabase& database) const {
     database.ForEachOrderedIngredient(*this, [this](IngredientParameters& ingredient) {
         // A new ingredient brings new things to buy.

@@ -68,6 +68,9 @@ public:
     float CustomerPatience() const { return rules.customerPatience; }
     bool InfinitePatience() const { return rules.infinitePatience; }
     const std::vector<Order>& OrderList() const { return rules.orderList; }
+    /// The fewest seconds of play before it can be won: a level ends when its time is up, or once its last customer
+    /// has come, and nothing shortens either.
+    float ShortestWin() const;
 
     /// Unlocks whatever its orders are made of.
     void UnlockAllNecessaryIngredients(const KitchenDatabase& database) const;
