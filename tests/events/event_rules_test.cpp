@@ -1,6 +1,7 @@
 #include "engine/data/content.hpp"
 #include "events/juice_party/juice_party.hpp"
 #include "events/pizza_delivery/pizza_delivery_data.hpp"
+#include "platform/preferences.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -90,6 +91,22 @@ TEST_F(PizzaRivals, StopAtTheFinishWhateverScoreTheyWereStoredWith) {
     race->GetRivals().at(1)->SetScore(std::numeric_limits<int>::max());
     WinAfter(0);
     EXPECT_EQ(Shadow(), 40);
+}
+
+TEST_F(PizzaRivals, ReadStoredScoresWithinTheRace) {
+    const struct {
+        int stored, read;
+    } cases[] = {
+        {-5, 0}, {std::numeric_limits<int>::min(), 0}, {12, 12}, {41, 40}, {std::numeric_limits<int>::max(), 40}};
+    for (const auto [stored, read] : cases) {
+        platform::Prefs().SetInt("piggyRacePlayerScore", stored);
+        platform::Prefs().SetInt("pizzaDeliveryRival2Score", stored);
+        EXPECT_EQ(race->Player().Score(), read) << stored;
+        EXPECT_EQ(Shadow(), read) << stored;
+    }
+    platform::Prefs().SetInt("piggyRacePlayerScore", -30);
+    WinAfter(0);
+    EXPECT_EQ(race->Player().Score(), 10) << "a win counts from nothing";
 }
 
 TEST_F(PizzaRivals, LoseATieAndStopWhenThePlayerHasWon) {

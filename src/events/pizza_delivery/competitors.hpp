@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "events/framework/competitor_profile.hpp"
@@ -9,8 +11,11 @@ namespace PizzaDelivery {
 /// Someone in the race.
 class Competitor : public engine::DataAsset {
 public:
-    int Score() const { return *score; }
+    /// Within the race's range, whatever the preferences file says.
+    int Score() const { return std::clamp(score->Get(), 0, maxScore); }
     void SetScore(int value);
+    /// The race's last goal, which no score passes.
+    void HoldScoresTo(int max) { maxScore = max; }
     /// How far the race screen has counted.
     int LastDisplayedScore() const { return *lastDisplayedScore; }
     void SetLastDisplayedScore(int value) { lastDisplayedScore->Set(value); }
@@ -24,6 +29,7 @@ protected:
 
 private:
     std::optional<PrefInt> score, lastDisplayedScore;
+    int maxScore = std::numeric_limits<int>::max();
 };
 
 class Player : public Competitor {

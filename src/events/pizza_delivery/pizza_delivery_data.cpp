@@ -30,6 +30,12 @@ void Data::Check(std::vector<std::string>& problems) {
         if (!ids.insert(rival->Id()).second) problems.push_back(fmt::format("two rivals have the id {}", rival->Id()));
 }
 
+void Data::OnCreate() {
+    EventData::OnCreate();
+    if (goals.empty()) return;
+    for (Competitor* competitor : GetCompetitors()) competitor->HoldScoresTo(MaxRequiredScore());
+}
+
 const Competitor* Data::Winner() const {
     if (!IsStarted()) return nullptr;
     if (player->Score() >= MaxRequiredScore()) return player.Get();

@@ -20,6 +20,7 @@ public:
 
     void Describe(engine::Schema& schema) override;
     void Check(std::vector<std::string>& problems) override;
+    void OnCreate() override;
 
     std::string AnalyticsKey() const override { return "PizzaDelivery"; }
     bool IsFinished() const override { return IsTimerFinished() || Winner(); }
