@@ -89,6 +89,18 @@ TEST_F(Timers, AStoredTimerRunsWhileTheGameIsClosed) {
     EXPECT_EQ(timer.Remaining(), 3600);
 }
 
+TEST_F(Timers, AStartThatCannotBeReadStartsItAgainOnceAndForAll) {
+    platform::Prefs().SetString("sale_timerStart", "whenever");
+    EXPECT_EQ(HourTimer().StartTime(), DateTime::Now());
+    EXPECT_EQ(platform::Prefs().GetString("sale_timerStart"), "12/26/2026 10:00:00");
+    platform::Prefs().Flush();
+    game.Kill();
+    game.ShiftClock(TimeSpan::FromMinutes(70));
+    game.Open();
+
+    EXPECT_TRUE(HourTimer().IsFinished()) << "it ran out while the game was closed";
+}
+
 TEST_F(Timers, TheMapClockTicksEachSecondAndAnnouncesEachNewDayOnce) {
     std::vector<int> newDays;
     GameTimer::NewDayEvent().Add(this, [&](int hour) { newDays.push_back(hour); });

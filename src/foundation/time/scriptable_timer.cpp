@@ -1,6 +1,7 @@
 #include "foundation/time/scriptable_timer.hpp"
 
 #include "belko_assets/logging/type_based_logger.hpp"
+#include "belko_assets/storage/date_text.hpp"
 #include "belko_assets/storage/prefs.hpp"
 
 using engine::DateTime;
@@ -25,7 +26,13 @@ bool ScriptableTimer::IsStarted() const {
 
 DateTime ScriptableTimer::StartTime() const {
     if (!IsStarted()) return DateTime::Now();
-    if (!cachedStartTime) cachedStartTime = PrefDate(PreferenceKey(), DateTime::Now()).Get();
+    if (!cachedStartTime) {
+        // A start that cannot be read starts the timer again, and the new start is kept: left unreadable, it would be
+        // now at every launch, and the timer would never run out.
+        const auto stored = BelkoAssets::Utilities::ParseDate(PrefString(PreferenceKey()).Get());
+        cachedStartTime = stored.value_or(DateTime::Now());
+        if (!stored) PrefDate(PreferenceKey()).Set(*cachedStartTime);
+    }
     // After the clock has been set back, it starts over rather than wait for its own start.
     if (*cachedStartTime > DateTime::Now()) PrefDate(PreferenceKey()).Set(cachedStartTime.emplace(DateTime::Now()));
     return *cachedStartTime;
