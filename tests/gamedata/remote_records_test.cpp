@@ -1,7 +1,10 @@
 #include "foundation/analytics/tovo_analytic_events.hpp"
+#include "gamedata/cupcakes/main_menu_cupcake.hpp"
+#include "gamedata/economy/currency.hpp"
 #include "gamedata/remote/app_info_remote.hpp"
 #include "gamedata/remote/economy_records.hpp"
 #include "gamedata/remote/gift_remote.hpp"
+#include "gamedata/remote/kitchen_records.hpp"
 #include "platform/services.hpp"
 #include "support/game_test.hpp"
 
@@ -90,6 +93,36 @@ TEST_F(RemoteRecords, KeepThePriceThatTheyHadInPlaceOfANegativeOne) {
     energy.LoadData();
     EXPECT_EQ(energy.RefillCost(), refill);
     EXPECT_EQ(energy.RecoveringTime(), 5);
+}
+
+TEST_F(RemoteRecords, HoldTheCupcakeStorageAndUpgradePricesAsTheOthers) {
+    auto& cupcake = Assets::Load<Cupcake_Remote>("remote/cupcake");
+    auto& storage = Assets::Load<MainMenuCupcake>("economy/cupcake_storage");
+    auto& gems = Assets::Load<Currency>("economy/gem");
+    const int firstUpgrade = storage.StorageUpgradeCost();
+    const int base = cupcake.BaseStorageUpgradeCost();
+    ASSERT_GT(firstUpgrade, 0);
+
+    EXPECT_TRUE(Update(cupcake, R"({"baseStorageUpgradeCost": -20, "additionalStorageUpgradeCost": 7})"));
+    EXPECT_EQ(storage.StorageUpgradeCost(), firstUpgrade);
+    gems.SetCount(100);
+    storage.UpgradeStorage();
+    EXPECT_EQ(gems.Count(), 100 - firstUpgrade) << "no free upgrade";
+    EXPECT_EQ(cupcake.AdditionalStorageUpgradeCost(), 7);
+
+    // A cache from before the hold, with a step that would take each upgrade below the last.
+    platform::Prefs().SetString("remotecupcake", R"({"collectCoolDown": 9, "maxStorageCapacity": 40,
+        "baseStorageUpgradeCost": -1, "additionalStorageUpgradeCost": -2147483648})");
+    cupcake.LoadData();
+    EXPECT_EQ(std::pair(cupcake.BaseStorageUpgradeCost(), cupcake.AdditionalStorageUpgradeCost()), std::pair(base, 7));
+    EXPECT_EQ(cupcake.CupcakeCoolDown(), 9);
+
+    auto& upgrades = Assets::Load<UpgradePrice_Remote>("remote/upgrade_price");
+    upgrades.LoadData();
+    EXPECT_TRUE(Update(upgrades, R"({"multiplier": -0.5})"));
+    EXPECT_EQ(UpgradePrice_Remote::Multiplier(), 1) << "every upgrade would be free";
+    EXPECT_TRUE(Update(upgrades, R"({"multiplier": 0.5})"));
+    EXPECT_EQ(UpgradePrice_Remote::Multiplier(), 0.5f);
 }
 
 TEST_F(RemoteRecords, VersionsCompareOverTheNumbersThatBothHave) {

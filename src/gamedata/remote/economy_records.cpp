@@ -36,6 +36,13 @@ void Cupcake_RemoteData::Describe(engine::Schema& schema) {
     schema.Field("additionalStorageUpgradeCost", additionalStorageUpgradeCost);
 }
 
+bool Cupcake_RemoteData::KeepPricesOf(const Cupcake_RemoteData& had) {
+    // The step too: a negative one would make each upgrade cheaper than the last, down to nothing.
+    bool kept = KeepPrice(baseStorageUpgradeCost, had.baseStorageUpgradeCost);
+    kept |= KeepPrice(additionalStorageUpgradeCost, had.additionalStorageUpgradeCost);
+    return kept;
+}
+
 void DailyBonusItemData::Describe(engine::Schema& schema) {
     schema.Field("type", type);
     schema.Field("amount", amount);

@@ -66,6 +66,7 @@ struct Cupcake_RemoteData {
     int additionalStorageUpgradeCost = 0;
 
     void Describe(engine::Schema& schema);
+    bool KeepPricesOf(const Cupcake_RemoteData& had);
 };
 
 class Cupcake_Remote : public RemoteConfigData<Cupcake_RemoteData> {

@@ -35,6 +35,8 @@ struct UpgradePrice_RemoteData {
     float multiplier = 1;
 
     void Describe(engine::Schema& schema);
+    /// Below zero every upgrade would be free.
+    bool KeepPricesOf(const UpgradePrice_RemoteData& had) { return KeepPrice(multiplier, had.multiplier); }
 };
 
 class UpgradePrice_Remote : public RemoteConfigData<UpgradePrice_RemoteData> {

@@ -40,9 +40,10 @@ private:
 
 /// Gives a price that a remote value has made negative the value that it had, since spending it would pay the
 /// player. Tells whether it did.
-inline bool KeepPrice(int& price, int had) {
+template <class Number>
+bool KeepPrice(Number& price, Number had) {
     if (price >= 0) return false;
-    price = std::max(had, 0);
+    price = std::max(had, Number(0));
     return true;
 }
 
