@@ -78,6 +78,8 @@ TEST_F(Economy, AToggledBoosterCostsOneHoweverOftenItIsSwitchedOn) {
     booster.Enable();
     EXPECT_TRUE(booster.IsEnabled());
     EXPECT_EQ(booster.Count(), 1);
+    EXPECT_EQ(booster.UseCount(), 0) << "not before its level has loaded";
+    booster.OnLevelLoaded();
     EXPECT_EQ(booster.UseCount(), 1);
     EXPECT_EQ(Assets::Load<Achievement>("achievements/no_burn").Count(), 1);
 

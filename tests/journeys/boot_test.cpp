@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include "belko_assets/storage/prefs.hpp"
 #include "dev/driver/map_driver.hpp"
@@ -11,6 +12,7 @@
 #include "gamedata/economy/booster.hpp"
 #include "gamedata/economy/currency.hpp"
 #include "gamedata/economy/energy.hpp"
+#include "gamedata/goals/achievement.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/current_level.hpp"
@@ -316,6 +318,46 @@ TEST_F(OnlineBoot, AKitchenIsDownloadedAsItsBlueprintAndGivingUpOnItCostsNothing
     game.WaitForScene();
     EXPECT_TRUE(game.IsActive("NewSign"));
     EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+}
+
+TEST_F(OnlineBoot, ABoosterCountsAsUsedOnlyOnceItsLevelHasLoaded) {
+    sandbox.PublishLabel("breakfast_cafe", {{"extras.txt", "toast"}});
+    sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["{}"]}})", sandbox.ContentHost()));
+    sandbox.SetFault(Endpoint::Content, {FaultKind::CutOff});
+    dev::BootOnMap(game, {.level = 19});
+    auto& noBurn = Assets::Load<ToggleableBooster>("boosters/no_burn");
+    const auto& achievement = Assets::Load<Achievement>("achievements/no_burn");
+    noBurn.SetCount(1);
+    const auto uses = [&] {
+        std::istringstream events(ReadDataFile("analytics.jsonl"));
+        int reported = 0;
+        for (std::string line; std::getline(events, line);)
+            reported += line.find("\"BoosterUse\"") != std::string::npos;
+        return std::tuple(noBurn.UseCount(), achievement.Count(), reported);
+    };
+    const auto launch = [&] {
+        game.TryTap("PlayButton");
+        game.Tap("LevelWindow/NoBurn");
+        game.Tap("LevelWindow/LaunchButton");
+    };
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        launch();
+        game.Tap("DownloadFailed/Back");
+        game.WaitForScene();
+        EXPECT_EQ(noBurn.Count(), 1);
+        EXPECT_EQ(uses(), std::tuple(0, 0, 0)) << "after failed load " << attempt;
+    }
+
+    sandbox.SetFault(Endpoint::Content, {});
+    game.Wait(2);
+    launch();
+    game.WaitForScene();
+    EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
+    EXPECT_EQ(noBurn.Count(), 0);
+    const auto [useCount, achieved, reported] = uses();
+    EXPECT_EQ(std::pair(useCount, achieved), std::pair(1, 1));
+    EXPECT_GE(reported, 1) << "the event is reported once the level is there";
 }
 
 TEST_F(Boot, AKitchenThatCannotBeReadIsAFailedLoadOfTheUpgradeScene) {

@@ -85,11 +85,16 @@ void Booster::OnUsage() {
                     TovoAnalyticEvents::TovoTermString(TovoTermEnum::RD), AnalyticsCode(Type())));
 }
 
-void Booster::Spend() {
-    Sub(1);
+void Booster::CountUse() {
     // Cupcakes come free, so they would make the task too easy.
     if (Type() != CurrencyType::Cupcake) dailyTaskManager->SetResult(TaskType::boost, 1);
     if (achievement) achievement->Add();
+    OnUsage();
+}
+
+void Booster::Spend() {
+    Sub(1);
+    CountUse();
 }
 
 void ConsumableBooster::Describe(engine::Schema& schema) {
@@ -111,7 +116,6 @@ void ConsumableBooster::Enable() {
 void ConsumableBooster::GetConsumed() {
     if (Count() <= 0) return;
     Spend();
-    OnUsage();
 }
 
 void ToggleableBooster::Describe(engine::Schema& schema) {
@@ -123,9 +127,12 @@ void ToggleableBooster::Enable() {
     if (!IsUsable() || isEnabled) return;
     // On first, so that whoever redraws on the new count shows it as on.
     isEnabled = true;
-    Spend();
+    Sub(1);
     InvokeBoosterToggledEvent(true);
-    OnUsage();
+}
+
+void ToggleableBooster::OnLevelLoaded() {
+    if (IsEnabled()) CountUse();
 }
 
 void ToggleableBooster::Disable(bool incrementCount) {

@@ -34,12 +34,14 @@ public:
     void InvokeBoosterToggledEvent(bool isOn) const { BoosterToggledEvent.Raise(isOn); }
     /// Counts one use and reports it.
     void OnUsage();
+    /// Credits the daily task and the achievement with one use, and counts and reports it.
+    void CountUse();
 
     engine::Signal<bool> BoosterToggledEvent;
 
 protected:
     bool IsUsable() const { return Count() > 0 && !IsLocked(); }
-    /// Takes one from stock, and credits the daily task and the achievement.
+    /// Takes one from stock and counts the use.
     void Spend();
 
 private:
@@ -67,13 +69,16 @@ private:
     engine::Asset<GameEvent> consumeEvent;
 };
 
-/// A booster that stays on for a whole level, until the level window switches it off.
+/// A booster that stays on for a whole level, until the level window switches it off. It leaves the stock when it is
+/// switched on, and counts as used once its level has loaded: until then it may yet be given back.
 class ToggleableBooster : public Booster {
 public:
     void Describe(engine::Schema& schema) override;
 
     bool IsEnabled() const { return isEnabled && !IsLocked(); }
     void Enable() override;
+    /// Its level has loaded: a booster that is on has been used.
+    void OnLevelLoaded();
     /// With `incrementCount`, one that was on goes back into stock.
     void Disable(bool incrementCount);
 

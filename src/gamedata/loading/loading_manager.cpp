@@ -20,14 +20,19 @@ struct Whereabouts {
     GameScene current = GameScene::Start, previous = GameScene::Start;
 };
 
+template <class Action>
+void ForEachToggleableBooster(Action action) {
+    const auto& currencies = CurrencyProvider::Instance();
+    for (int type = 0; type < int(CurrencyType::None); ++type)
+        if (auto* booster = dynamic_cast<ToggleableBooster*>(currencies.FindCurrency(CurrencyType(type))))
+            action(*booster);
+}
+
 void Refund(const LaunchStake& stake) {
     const auto& currencies = CurrencyProvider::Instance();
     if (stake.energy) currencies.Energy().RecoveringTime().Decrease();
     if (stake.gems > 0) currencies.GetCurrency(CurrencyType::Gem).Add(stake.gems);
-    if (!stake.boosters) return;
-    for (int type = 0; type < int(CurrencyType::None); ++type)
-        if (auto* booster = dynamic_cast<ToggleableBooster*>(currencies.FindCurrency(CurrencyType(type))))
-            booster->Disable(true);
+    if (stake.boosters) ForEachToggleableBooster([](ToggleableBooster& booster) { booster.Disable(true); });
 }
 
 }  // namespace
@@ -142,6 +147,9 @@ void LoadingManager::OnSceneLoaded() {
     loadingCanvas->Owner().SetActive(false);
     if (CurrentScene() == GameScene::World && currentWorld->WorldType() == WorldType::Default)
         lastShownWorld = currentWorld->CurrentWorldNumber();
+    // What the load staked is spent now: the boosters that it took count as used, and nothing is given back.
+    if (std::exchange(stake, {}).boosters)
+        ForEachToggleableBooster([](ToggleableBooster& booster) { booster.OnLevelLoaded(); });
 }
 
 engine::Routine LoadingManager::SaveNextFrame() {
