@@ -3,6 +3,7 @@
 
 #include "belko_assets/storage/prefs.hpp"
 #include "dev/driver/map_driver.hpp"
+#include "dev/driver/water_park_driver.hpp"
 #include "dev/player/automatic_player.hpp"
 #include "dev/sandbox/sandbox.hpp"
 #include "engine/data/content.hpp"
@@ -358,6 +359,37 @@ TEST_F(OnlineBoot, ABoosterCountsAsUsedOnlyOnceItsLevelHasLoaded) {
     const auto [useCount, achieved, reported] = uses();
     EXPECT_EQ(std::pair(useCount, achieved), std::pair(1, 1));
     EXPECT_GE(reported, 1) << "the event is reported once the level is there";
+}
+
+TEST_F(OnlineBoot, BackFromAFailedEventLevelReturnsToTheEventsMap) {
+    sandbox.PublishLabel("soup_and_salad", {{"extras.txt", "lime"}});
+    sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["{}"]}})", sandbox.ContentHost()));
+    sandbox.SetFault(Endpoint::Content, {FaultKind::CutOff});
+    dev::BootWithWaterPark(game, 3);
+    dev::EnterWaterPark(game);
+    ASSERT_EQ(SceneFile(), "worlds/water_park");
+    const auto goBack = [&] {
+        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("DownloadFailed/Retry"); }));
+        game.Tap("DownloadFailed/Back");
+        game.WaitForScene();
+    };
+
+    game.Tap("LevelWindow/LaunchButton");
+    goBack();
+    EXPECT_EQ(SceneFile(), "worlds/water_park");
+
+    // As the lose confirmation's retry does, once it has taken its gems.
+    Currency& gems = Assets::Load<Currency>("economy/gem");
+    const int before = gems.Count();
+    gems.Sub(10);
+    LoadingManager::LoadScene(GameScene::Kitchen_Event_1, {.gems = 10});
+    goBack();
+    EXPECT_EQ(SceneFile(), "worlds/water_park");
+    EXPECT_EQ(gems.Count(), before);
+
+    game.Back();
+    game.WaitForScene();
+    EXPECT_EQ(SceneFile(), "worlds/world_1") << "the main map is as far back as ever";
 }
 
 TEST_F(Boot, AKitchenThatCannotBeReadIsAFailedLoadOfTheUpgradeScene) {

@@ -98,7 +98,7 @@ void LoadingManager::GoBack() {
     Refund(std::exchange(stake, {}));
     // The player never reached the scene that failed, so must not seem to come from it.
     SetCurrentScene(PreviousScene());
-    currentWorld->SetWorldType(WorldType::Default);
+    currentWorld->SetWorldType(lastShownWorldType);
     currentWorld->SetCurrentWorldNumber(lastShownWorld);
     currentWorld->SetPreviousWorldNumber(lastShownWorld);
     StartLoading(GameScene::World);
@@ -145,8 +145,10 @@ void LoadingManager::OnSceneLoaded() {
     // The scene that has just arrived may already have been asked to leave.
     if (loadingCanvas->IsLoading()) return;
     loadingCanvas->Owner().SetActive(false);
-    if (CurrentScene() == GameScene::World && currentWorld->WorldType() == WorldType::Default)
-        lastShownWorld = currentWorld->CurrentWorldNumber();
+    if (CurrentScene() == GameScene::World) {
+        lastShownWorldType = currentWorld->WorldType();
+        if (lastShownWorldType == WorldType::Default) lastShownWorld = currentWorld->CurrentWorldNumber();
+    }
     // What the load staked is spent now: the boosters that it took count as used, and nothing is given back.
     if (std::exchange(stake, {}).boosters)
         ForEachToggleableBooster([](ToggleableBooster& booster) { booster.OnLevelLoaded(); });

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "foundation/scenes/run_long.hpp"
+#include "gamedata/progress/current_level.hpp"
 
-class CurrentLevelHolder;
-class CurrentWorld;
 class LoadingCanvas;
 
 enum class GameScene { Start, Kitchen, World, Upgrade, World_Event_1, Kitchen_Event_1 };
@@ -60,6 +59,8 @@ private:
     engine::Ref<LoadingCanvas> loadingCanvas;
     engine::SceneReference worldEventScene, juicePartyWorldScene, waterParkWorldScene, upgradeScene;
 
+    /// The last map that loaded, to which Back returns from a failed load; the number is the last main world's.
+    CurrentWorld::WorldTypeEnum lastShownWorldType = CurrentWorld::WorldTypeEnum::Default;
     int lastShownWorld = 1;
     /// Of the kitchen being loaded.
     LaunchStake stake;
