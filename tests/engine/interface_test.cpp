@@ -125,6 +125,42 @@ TEST_F(Interface, AButtonActsOnlyWhenReleasedOnItselfAndInteractable) {
     EXPECT_TRUE(Named("Light").IsActive());
 }
 
+TEST_F(Interface, WhatComesUpByItselfTakesNoTapUntilItHasStoodAMoment) {
+    LoadScene(R"(
+- {name: Floor, anchor: fill, Toggle: FloorLight.SetActive}
+- {name: Popup, order: 5, size: 600, children: [{name: Claim, size: 100, Toggle: ClaimLight.SetActive}]}
+- {name: Opener, order: 5, at: [700, 0], size: 100, Button: }
+- {name: FloorLight, active: false}
+- {name: ClaimLight, active: false})");
+    const Vec2 claim = Screen::ToPixels({0, 0}), besideClaim = Screen::ToPixels({200, 0}),
+               floor = Screen::ToPixels({-700, 0});
+    const auto lit = [&](std::string_view light) { return Named(light).IsActive(); };
+
+    Input::HoldTaps(Named("Popup"));
+    const double heldUntil = Time::RealNow() + 0.8;
+    while (Time::RealNow() < heldUntil - 0.1) {
+        game.TapAt(claim);
+        game.TapAt(besideClaim);
+    }
+    EXPECT_FALSE(lit("ClaimLight"));
+    EXPECT_FALSE(lit("FloorLight")) << "nothing falls through it either";
+    game.TapAt(floor);
+    EXPECT_TRUE(lit("FloorLight")) << "only its own rectangle is held";
+
+    Input::Press(claim);
+    game.Wait(0.3f);
+    Input::Release(claim);
+    game.Step();
+    EXPECT_FALSE(lit("ClaimLight")) << "the press began while it was held";
+    game.TapAt(claim);
+    EXPECT_TRUE(lit("ClaimLight"));
+
+    Named<Button>("Opener").onClick.Add(this, [&] { Input::HoldTaps(Named("Popup")); });
+    game.TapAt(Screen::ToPixels({700, 0}));
+    game.TapAt(claim);
+    EXPECT_FALSE(lit("ClaimLight")) << "what the player opened is theirs to tap at once";
+}
+
 TEST_F(Interface, GridsWrapAndCloseTheGapsOfHiddenChildren) {
     LoadScene(R"(
 - name: Grid

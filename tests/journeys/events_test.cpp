@@ -62,7 +62,7 @@ protected:
             game.Tap("ChestReward/Claim");
             game.Wait(8);
         }
-        if (!game.CanTap("LevelWindow/LaunchButton")) game.Tap("PlayButton");
+        if (!game.IsActive("LevelWindow/Content")) game.Tap("PlayButton");  // it may just have opened by itself
         ASSERT_TRUE(Appears("LevelWindow/LaunchButton"));
     }
     void Launch() {
@@ -333,7 +333,8 @@ TEST_F(PizzaRace, ScoresEverySecondLevelAndPaysEachGoalOnce) {
     // The drive's last frame passes both remaining goals.
     Race().Player().SetScore(80);
     Restart();
-    ASSERT_TRUE(Appears("PizzaDeliveryScreen/Close"));
+    // Shown, and still counting up: its buttons take taps a moment later.
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("PizzaDeliveryScreen/Close"); }, 6));
     ASSERT_LT(Race().Player().LastDisplayedScore(), 49);
     const engine::Schema screen(Named<PizzaDeliveryScreen>("PizzaDeliveryScreen"));
     *static_cast<float*>(screen.FindField("scoreUpdateDuration")->value) = 0.001f;

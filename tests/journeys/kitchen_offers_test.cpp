@@ -1,6 +1,9 @@
 #include "dev/driver/custom_level.hpp"
 #include "dev/driver/map_driver.hpp"
+#include "dev/driver/screen_reader.hpp"
 #include "dev/player/automatic_player.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/ui/input.hpp"
 #include "gamedata/economy/currency_provider.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "kitchen/level/level_manager.hpp"
@@ -57,6 +60,51 @@ TEST_F(KitchenOffers, AnAdRevivesOnlyWhenWatchedToItsEndAndWithinTheDaysLimit) {
         WaitFor("Fail/GiveUp");
         EXPECT_EQ(game.IsActive("Fail/ViewAd"), days == 1);
     }
+}
+
+TEST_F(KitchenOffers, TapsMeantForTheKitchenDoNotFallOnTheFailPopup) {
+    Start();
+    Stock(CurrencyType::AddTime).SetCount(0);
+    dev::PlayCustomLevel(game, hopeless);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("Fail/Content"); }, 60));
+    const double opened = engine::Time::RealNow();
+    game.Wait(0.4f);  // the panel stands where it will stay
+    const auto pixelOf = [](std::string_view button) {
+        return engine::Screen::ToPixels(dev::FindActive(button)->WorldArea().Center());
+    };
+    const engine::Vec2 use = pixelOf("Fail/UseBooster"), free = pixelOf("Fail/ViewAd");
+    const auto showsAd = [&] { return game.IsActive("HouseAd/Content"); };
+
+    // Still tapping as fast as the kitchen wanted, until just before 0.8 s have passed.
+    while (engine::Time::RealNow() < opened + 0.7) {
+        game.TapAt(use);
+        game.TapAt(free);
+    }
+    game.Wait(0.1f);
+    EXPECT_EQ(Stock(CurrencyType::Gem).Count(), 20);
+    EXPECT_FALSE(showsAd());
+    EXPECT_FALSE(LevelManager::Current().IsPlaying());
+
+    game.TapAt(use);
+    EXPECT_TRUE(LevelManager::Current().IsPlaying()) << "a fresh tap once it stands";
+    EXPECT_EQ(Stock(CurrencyType::Gem).Count(), 5);
+
+    // A press begun in play and let go on the popup's buttons, well after it has opened, is no tap on them.
+    Stock(CurrencyType::Gem).SetCount(20);
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.IsActive("Fail/Content"); }));
+    engine::Input::Press(use);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("Fail/Content"); }, 60));
+    game.Wait(1);
+    engine::Input::Move(free);
+    game.Step();
+    engine::Input::Move(use);
+    game.Step();
+    engine::Input::Release(use);
+    game.Wait(0.5f);
+    EXPECT_EQ(Stock(CurrencyType::Gem).Count(), 20);
+    EXPECT_FALSE(showsAd());
+    game.TapAt(free);
+    EXPECT_TRUE(game.WaitUntil(showsAd, 2));
 }
 
 TEST_F(KitchenOffers, GemsContinueALevelWhileTheyLast) {

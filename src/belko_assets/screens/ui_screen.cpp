@@ -3,6 +3,7 @@
 #include "belko_assets/events/game_event.hpp"
 #include "belko_assets/screens/gameplay_back_button.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/ui/input.hpp"
 
 namespace BelkoAssets::UiScreenSystem {
 namespace {
@@ -32,6 +33,7 @@ void UiScreen::Show() {
     // A `Hide` while it was hidden must not close it the moment it appears.
     if (animator) animator->ResetTrigger(hideTrigger);
     content->SetActive(true);
+    engine::Input::HoldTaps(*content);
     onShow.Invoke();
     GameplayBackButton::TryQueueAction(this, [this] { return OnBack(); });
 }

@@ -68,6 +68,11 @@ void TapCatchers::Visit(Object& object, int order, Rect window) {
         order = object.Order();
         window = everywhere;
     }
+    if (Input::IsHoldingTaps(object)) {
+        const Catcher holder{&object, order, window, true};
+        catchers.insert(std::ranges::upper_bound(catchers, order, {}, &Catcher::order), holder);
+        return;
+    }
     if (HasBlocker(object) || HasLive<PointerHandler, DragHandler>(object))
         catchers.insert(std::ranges::upper_bound(catchers, order, {}, &Catcher::order), {&object, order, window});
     if (object.IsMask()) window = window.Intersection(object.WorldArea());
@@ -76,8 +81,9 @@ void TapCatchers::Visit(Object& object, int order, Rect window) {
 
 Object* TapCatchers::At(Vec2 worldPoint) const {
     const auto top = std::find_if(catchers.rbegin(), catchers.rend(), [&](const Catcher& each) {
-        return each.window.Contains(worldPoint) && Catches(*each.object, worldPoint) &&
-               PassesFilters(each.object, worldPoint);
+        if (!each.window.Contains(worldPoint)) return false;
+        if (each.isHolding) return each.object->Area().Contains(each.object->ToLocal(worldPoint));
+        return Catches(*each.object, worldPoint) && PassesFilters(each.object, worldPoint);
     });
     return top == catchers.rend() ? nullptr : top->object;
 }
@@ -89,6 +95,7 @@ Object* HitTest(Vec2 worldPoint) {
 }
 
 Object* TapReceiver(Object* hit) {
+    if (hit && Input::IsHoldingTaps(*hit)) return nullptr;
     while (hit && !HasLive<PointerHandler>(*hit)) hit = hit->Parent();
     return hit;
 }

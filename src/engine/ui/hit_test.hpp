@@ -19,6 +19,8 @@ private:
         int order;
         /// What its masks leave of the world.
         Rect window;
+        /// It holds its taps, and so catches all on its rectangle.
+        bool isHolding = false;
     };
 
     void Visit(Object& object, int order, Rect window);

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/core/slot.hpp"
+#include "engine/core/time.hpp"
 #include "engine/ui/pointer.hpp"
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace {
 
 /// How far, in canvas units, a press may wander and still be a click.
 constexpr float dragThreshold = 18;
+/// Longer than any window takes to appear, and long enough for a hand that was tapping to notice and stop.
+constexpr double holdSeconds = 0.8;
 
 void Send(Object* receiver, void (PointerHandler::*event)()) {
     for (std::size_t i = 0; receiver && i < receiver->Components().size(); ++i) {
@@ -21,7 +24,7 @@ void Send(Object* receiver, void (PointerHandler::*event)()) {
 
 template <class Test>
 DragHandler* FindDragHandler(Object* from, Test accepts) {
-    for (; from; from = from->Parent())
+    for (; from && !Input::IsHoldingTaps(*from); from = from->Parent())
         for (auto& component : from->Components())
             if (auto* handler = dynamic_cast<DragHandler*>(component.get()))
                 if (component->IsLive() && accepts(*handler)) return handler;
@@ -86,6 +89,27 @@ Signal<Input::Key>& Input::KeyPressed() {
     return Slot<Input>().keyPressed;
 }
 
+double Input::PressTime() {
+    return Slot<Input>().pressTime;
+}
+
+void Input::HoldTaps(const Object& object) {
+    auto& input = Slot<Input>();
+    if (input.isClicking) return;
+    std::erase_if(input.holds, [&](const Hold& hold) { return !hold.object || hold.object == &object; });
+    input.holds.push_back({const_cast<Object*>(&object), Time::RealNow() + holdSeconds});
+}
+
+bool Input::IsHoldingTaps(const Object& object) {
+    return TapsHeldUntil(object) > Time::RealNow();
+}
+
+double Input::TapsHeldUntil(const Object& object) {
+    for (const Hold& hold : Slot<Input>().holds)
+        if (hold.object == &object) return hold.until;
+    return 0;
+}
+
 void Input::Dispatch() {
     wasPressed = wasReleased = wasBackPressed = false;
     std::swap(queue, dispatching);
@@ -130,6 +154,7 @@ void Input::MoveTo(Vec2 point) {
 
 void Input::BeginPress() {
     isHeld = wasPressed = true;
+    pressTime = Time::RealNow();
     pressPosition = position;
     pressedHit = HitTest(position);
     pressed = TapReceiver(pressedHit.Get());
@@ -143,7 +168,11 @@ void Input::EndPress(bool mayClick) {
     if (const auto handler = std::exchange(dragged, nullptr)) handler->OnEndDrag();
     Object* receiver = std::exchange(pressed, nullptr).Get();
     Send(receiver, &PointerHandler::OnPointerUp);
-    if (mayClick && hovered == receiver) Send(receiver, &PointerHandler::OnClick);
+    if (mayClick && hovered == receiver) {
+        isClicking = true;
+        Send(receiver, &PointerHandler::OnClick);
+        isClicking = false;
+    }
 }
 
 void Input::TryBeginDrag() {

@@ -34,6 +34,17 @@ public:
     static Vec2 PointerPosition();
     static Signal<const std::string&>& TextTyped();
     static Signal<Key>& KeyPressed();
+    /// Real time at which the pointer last went down.
+    static double PressTime();
+
+    /// Keeps taps meant for what was below off something that has just come up by itself, as a popup does at the
+    /// buzzer: for its first 0.8 s of real time it catches every tap on its rectangle and hands none on, so only a
+    /// press begun after that reaches it. A press begun before never clicks it anyway, since a release clicks only
+    /// what was pressed. Nothing is held when it came up in answer to a click of the player's own.
+    static void HoldTaps(const Object& object);
+    static bool IsHoldingTaps(const Object& object);
+    /// When the hold on it ends, in real time; 0 for an object that is not held.
+    static double TapsHeldUntil(const Object& object);
 
 private:
     friend class Application;
@@ -56,14 +67,20 @@ private:
     Vec2 position{0}, pressPosition{0};
     Ref<Object> pressedHit, pressed, hovered;
     Ref<DragHandler> dragged;
-    bool isHeld = false, wasPressed = false, wasReleased = false, wasBackPressed = false;
+    struct Hold {
+        Ref<Object> object;
+        double until;
+    };
+    std::vector<Hold> holds;
+    double pressTime = 0;
+    bool isHeld = false, wasPressed = false, wasReleased = false, wasBackPressed = false, isClicking = false;
     Signal<const std::string&> textTyped;
     Signal<Key> keyPressed;
 };
 
 /// The topmost object that catches a tap at this point, or null.
 Object* HitTest(Vec2 worldPoint);
-/// The object whose handlers a tap on `hit` reaches, or null.
+/// The object whose handlers a tap on `hit` reaches, or null; null too when `hit` holds its taps.
 Object* TapReceiver(Object* hit);
 /// Where an object with a handler catches taps, in its own space.
 Rect TapBounds(const Object& object);

@@ -20,7 +20,9 @@ void RaycastMask::Describe(engine::Schema& schema) {
 
 void RaycastMask::OnFrame() {
     const bool tapped = touchMode ? Input::WasPointerPressed() : Input::WasPointerReleased();
-    if (tapped && IsInHole(Input::PointerPosition())) StartRoutine(AnnounceClick());
+    // While the overlay holds its taps, a hole lets none through, and so takes none.
+    const bool isHeldPress = Input::PressTime() < Input::TapsHeldUntil(Owner());
+    if (tapped && !isHeldPress && IsInHole(Input::PointerPosition())) StartRoutine(AnnounceClick());
 }
 
 void RaycastMask::AddHole(engine::Hole& hole) {

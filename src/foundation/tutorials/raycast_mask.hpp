@@ -18,6 +18,7 @@ public:
 
     void AddHole(engine::Hole& hole);
     void SetAlwaysAllowInput(bool allow) { alwaysAllowInput = allow; }
+    bool AlwaysAllowsInput() const { return alwaysAllowInput; }
 
     /// Invoked a moment after a tap has gone through a hole, so that the game has seen the tap first.
     engine::ActionList<> onClick;

@@ -4,6 +4,7 @@
 
 #include "belko_assets/events/game_event.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/input.hpp"
 #include "foundation/tutorials/raycast_mask.hpp"
 #include "foundation/tutorials/text_animation.hpp"
 
@@ -51,6 +52,10 @@ bool TutorialProvider::IsOccupied() const {
 }
 
 void TutorialProvider::SetBackground(bool blockInput, float backgroundTint, std::function<void()> onCompleted) {
+    // A lesson that comes to stop the player must not take the taps meant for what it stopped; its later steps
+    // follow the player's own taps, and hold nothing.
+    const bool wasBlocking = content->IsActiveSelf() && !raycastMask->AlwaysAllowsInput();
+    if (blockInput && !wasBlocking) engine::Input::HoldTaps(*content);
     raycastMask->SetAlwaysAllowInput(!blockInput);
     const float tint = engine::Clamp01(backgroundTint);
     isTinted = tint > 0;

@@ -3,6 +3,7 @@
 #include "belko_assets/events/game_event.hpp"
 #include "belko_assets/screens/gameplay_back_button.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/ui/input.hpp"
 #include "foundation/audio/audio_event.hpp"
 
 namespace {
@@ -57,6 +58,7 @@ void WindowController::OpenWindow() {
     std::erase(OpenWindows(), this);
     OpenWindows().emplace_back(this);
     windowPanel->SetActive(true);
+    engine::Input::HoldTaps(*windowPanel);
     if (openingAudio) openingAudio->Play();
     GameplayBackButton::TryQueueAction(this, [this] { return OnBack(); });
 }

@@ -3,6 +3,7 @@
 #include "belko_assets/events/game_event.hpp"
 #include "belko_assets/screens/gameplay_back_button.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/ui/input.hpp"
 #include "foundation/audio/audio_event.hpp"
 
 namespace {
@@ -34,6 +35,7 @@ void PopupMenu::Open() {
     isShown = true;
     MyAnimator().ResetTrigger(closeTrigger);
     MyAnimator().SetTrigger(openTrigger);
+    engine::Input::HoldTaps(Owner());
     if (showAudio) showAudio->Play();
     GameplayBackButton::TryQueueAction(this, [this] { return BackAction(); });
 }
