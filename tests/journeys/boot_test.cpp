@@ -8,6 +8,8 @@
 #include "dev/sandbox/sandbox.hpp"
 #include "engine/data/content.hpp"
 #include "engine/sound/audio_source.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
 #include "foundation/save/file_based_prefs.hpp"
 #include "gamedata/boot/start_scene_manager.hpp"
 #include "gamedata/economy/booster.hpp"
@@ -147,6 +149,22 @@ TEST_F(Boot, SavesOnEverySceneChangeLossOfFocusAndQuit) {
         game.Step(2);
         EXPECT_THAT(ReadDataFile("saveData.json"), HasSubstr(key));
     }
+}
+
+TEST_F(Boot, TheLoadingFigureReadsWhatItsBarShows) {
+    dev::BootOnMap(game, {.level = 4});
+    game.Wait(1);
+    LoadingManager::LoadScene(GameScene::Upgrade);
+    const auto& bar = Named<engine::Image>("Loading/Screen/Bar/Fill");
+    const auto& figure = Named<engine::Text>("Loading/Screen/Bar/Label");
+    int frames = 0;
+    for (game.Step(); LoadingManager::IsLoading(); game.Step(), ++frames) {
+        const float percent = std::stof(figure.ShownText());
+        // The bar moves on after the figure has been set, by a frame's worth of its fill at most.
+        ASSERT_NEAR(percent, 100 * bar.FillAmount(), 4) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 20);
+    EXPECT_EQ(LoadingManager::CurrentScene(), GameScene::Upgrade);
 }
 
 TEST_F(Boot, ALaterRequestReplacesTheChangeUnderWayAtAnyMoment) {

@@ -1,5 +1,7 @@
 #include "gamedata/loading/loading_canvas.hpp"
 
+#include <algorithm>
+
 #include "belko_assets/events/game_event.hpp"
 #include "belko_assets/math/math_utilities.hpp"
 #include "engine/animation/animator.hpp"
@@ -114,11 +116,14 @@ engine::Routine LoadingCanvas::RunBar() {
         co_await engine::NextFrame();
         ShowProgress(isSceneBuilt ? 1 : MathUtilities::Map(0, 1, downloadBegins, downloadEnds, download.progress));
     }
+    ShowProgress(1);
     progressBarIsFinished = true;
 }
 
 void LoadingCanvas::ShowProgress(float fill) {
     if (progressBar) progressBar->SetFillAmount(fill);
-    if (textParams) textParams->SetParameter("PROGRESS", long(fill * 100));
+    // The figure is the bar's that the player watches, which only runs after the real progress.
+    const float shown = std::min(fill, animator->NormalizedTime());
+    if (textParams) textParams->SetParameter("PROGRESS", long(shown * 100));
     animator->SetFloat("Speed", animator->NormalizedTime() < fill ? 1 : 0);
 }
