@@ -248,7 +248,14 @@ TEST_F(MapWindows, SettingsSurviveARestartAndAGiftIsGivenOnce) {
     EXPECT_EQ(Gems(), 50);
 }
 
-TEST_F(MapWindows, SettingsLeadToOurDeveloperPageAndOurSocialPage) {
+TEST_F(MapWindows, SettingsLeadToOurDeveloperPageAndOurSocialPageOrSayThatNoBrowserCame) {
+    bool browserOpens = true;
+    game.options.adjustDesktop = [&](platform::DesktopOptions& desktop) {
+        desktop.browser = [&](const std::string& url) {
+            openedUrls.push_back(url);
+            return browserOpens;
+        };
+    };
     dev::BootOnMap(game, {.level = 4});
     game.Tap("SettingsButton");
     game.Tap("SettingsWindow/DeveloperPageButton");
@@ -256,6 +263,19 @@ TEST_F(MapWindows, SettingsLeadToOurDeveloperPageAndOurSocialPage) {
     EXPECT_THAT(openedUrls,
                 testing::ElementsAre(game.options.settings.developerPageUrl, game.options.settings.socialPageUrl));
     EXPECT_THAT(openedUrls, testing::Each(testing::StartsWith("http")));
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsActive("Notice/Content"));
+
+    browserOpens = false;
+    for (const char* button : {"SettingsWindow/DeveloperPageButton", "SettingsWindow/SocialPageButton"}) {
+        game.Tap(button);
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.ShowsText("Please check that a web browser is installed.")) << button;
+        game.Tap("Notice/OK");
+        game.Wait(0.5f);
+        EXPECT_FALSE(game.IsActive("Notice/Content"));
+    }
+    EXPECT_TRUE(game.IsActive("SettingsWindow/Content")) << "the notice closes, and the settings stay";
 }
 
 }  // namespace

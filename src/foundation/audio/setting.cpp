@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.hpp"
 #include "foundation/audio/audio_manager.hpp"
+#include "foundation/windows/notice.hpp"
 #include "platform/links.hpp"
 #include "platform/settings.hpp"
 
@@ -13,6 +14,8 @@ void Setting::Describe(engine::Schema& schema) {
     schema.Required("musicBtn_image", musicBtn_image);
     schema.Required("soundBtn_image", soundBtn_image);
     schema.Required("toggleSprite", toggleSprite);
+    schema.Field("noticeTextManager", noticeTextManager);
+    schema.Field("noBrowserNotice", noBrowserNotice);
     schema.Action("Music_set", &Setting::Music_set);
     schema.Action("Sound_set", &Setting::Sound_set);
     schema.Action("Menu_Open", &Setting::Menu_Open);
@@ -43,8 +46,13 @@ void Setting::Sound_check() {
     soundBtn_image->SetSprite(toggleSprite.at(AudioManager::IsSoundOn()));
 }
 void Setting::Button_insta() {
-    platform::OpenUrl(platform::Config().socialPageUrl);
+    OpenPage(platform::Config().socialPageUrl);
 }
 void Setting::Button_home() {
-    platform::OpenUrl(platform::Config().developerPageUrl);
+    OpenPage(platform::Config().developerPageUrl);
+}
+
+void Setting::OpenPage(const std::string& url) {
+    // Else the button seems dead: nothing on the desktop shows that a browser was asked and did not come.
+    if (!platform::OpenUrl(url) && noticeTextManager) noticeTextManager->ShowNotice(noBrowserNotice.Translate());
 }

@@ -7,6 +7,7 @@
 namespace engine {
 class Image;
 }
+class NoticeTextManager;
 
 /// The two audio switches and the links to our pages, for buttons to call.
 class Setting : public engine::Component {
@@ -22,11 +23,16 @@ public:
     void Sound_check();
     void Menu_Open() { Owner().SetActive(true); }
     void Menu_Close() { Owner().SetActive(false); }
-    static void Button_insta();
-    static void Button_home();
+    /// These two open our pages, or say that no browser did.
+    void Button_insta();
+    void Button_home();
 
 private:
+    void OpenPage(const std::string& url);
+
     engine::Ref<engine::Image> musicBtn_image, soundBtn_image;
     /// Off, then on.
     std::vector<engine::Sprite> toggleSprite;
+    engine::Asset<NoticeTextManager> noticeTextManager;
+    engine::Term noBrowserNotice;
 };
