@@ -1,5 +1,6 @@
 #include "belko_assets/screens/ui_screen.hpp"
 #include "belko_assets/toasts/toast.hpp"
+#include "foundation/tutorials/tutorial_visible_area.hpp"
 #include "foundation/windows/notice.hpp"
 #include "foundation/windows/window_controller.hpp"
 #include "support/game_test.hpp"
@@ -16,6 +17,24 @@ protected:
         game.Wait(0.5f);
     }
 };
+
+TEST(TutorialRings, ShrinkToStayOnTheScreenButNotBelowAFingersWidth) {
+    const engine::Rect screen{{-960, -540}, {960, 540}};
+    const struct {
+        float scale;
+        engine::Vec2 center;
+        float fitted;
+    } cases[] = {
+        {0.8f, {0, 0}, 0.8f},        // in the middle, as authored
+        {0, {0, 0}, 1},              // unsaid is 1
+        {1, {0, 540 - 72}, 0.5f},    // 72 units below the top: half of the ring's 144
+        {1.6f, {960 - 144, 0}, 1},   // beside the right edge
+        {1, {-960 + 10, 0}, 0.45f},  // on the edge itself, still wide enough to tap
+    };
+    for (auto [scale, center, fitted] : cases)
+        EXPECT_FLOAT_EQ(TutorialVisibleArea::FittingScale(scale, center, screen), fitted)
+            << center.x << ", " << center.y;
+}
 
 TEST_F(Screens, HideThroughTheirAnimationAndTakeNoSecondTap) {
     LoadScene(R"(

@@ -1,11 +1,25 @@
 #include "foundation/tutorials/tutorial_visible_area.hpp"
 
+#include <algorithm>
+
+#include "engine/core/screen.hpp"
 #include "engine/ui/cut_out.hpp"
 
 namespace {
 const engine::Registration<TutorialVisibleArea> registration;
 constexpr float circleDelay = 0.5f;  // lets the tint settle first
+/// The ring's outer edge at scale 1, at the height of its pulse.
+constexpr float ringRadius = 144;
+/// A hole still wide enough for a finger.
+constexpr float smallestScale = 0.45f;
 }  // namespace
+
+float TutorialVisibleArea::FittingScale(float scale, engine::Vec2 center, engine::Rect screen) {
+    if (scale <= 0) scale = 1;
+    const float room =
+        std::min({center.x - screen.min.x, screen.max.x - center.x, center.y - screen.min.y, screen.max.y - center.y});
+    return std::min(scale, std::max(room / ringRadius, smallestScale));
+}
 
 void TutorialVisibleArea::Properties::Describe(engine::Schema& schema) {
     schema.Field("target", target);
@@ -23,7 +37,14 @@ void TutorialVisibleArea::Describe(engine::Schema& schema) {
 }
 
 void TutorialVisibleArea::OnLateFrame() {
-    if (properties.followTarget && properties.target) Owner().SetWorldPosition(properties.target->WorldPosition());
+    if (properties.followTarget && properties.target) MoveToTarget();
+}
+
+void TutorialVisibleArea::MoveToTarget() {
+    const engine::Vec2 center = properties.target->WorldPosition();
+    Owner().SetWorldPosition(center);
+    // A ring that the screen's edge cuts reads as a mistake, and reaches over its neighbours the more.
+    circleHolder->SetScale(FittingScale(properties.scale, center, engine::Screen::Area()));
 }
 
 void TutorialVisibleArea::Show(const Properties& newProperties) {
@@ -33,8 +54,7 @@ void TutorialVisibleArea::Show(const Properties& newProperties) {
         return;
     }
     properties = newProperties;
-    circleHolder->SetScale(properties.scale > 0 ? properties.scale : 1);
-    Owner().SetWorldPosition(properties.target->WorldPosition());
+    MoveToTarget();
     Owner().SetActive(true);
     tutorialHand->SetActive(properties.showHand);
 

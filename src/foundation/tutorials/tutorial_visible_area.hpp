@@ -27,7 +27,12 @@ public:
 
     engine::Hole& ClickableArea() const { return *clickableArea; }
 
+    /// The authored scale, made smaller where the ring around a hole at `center` would cross the edge of `screen`;
+    /// never below what a finger needs.
+    static float FittingScale(float scale, engine::Vec2 center, engine::Rect screen);
+
 private:
+    void MoveToTarget();
     engine::Routine ShowCircleLater();
 
     engine::Ref<engine::Object> circleHolder, outerCircle, tutorialHand;
