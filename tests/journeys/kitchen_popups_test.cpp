@@ -172,6 +172,9 @@ TEST_F(KitchenLessons, OnlyTheFirstBrokenRuleIsExplainedBeforeTheFailPopup) {
     Back();
     EXPECT_FALSE(game.IsActive("Fail/Content"));
     ReadLesson("Nothing may burn");
+    game.Step(2);
+    ASSERT_TRUE(game.IsActive("Fail/Content"));
+    EXPECT_FALSE(game.CanTap("Fail/UseBooster")) << "a tap that put the lesson away did not ask for the popup";
     game.Tap("Fail/UseBooster");
     AwaitGrill(BakePlace::State::baked);
 

@@ -93,9 +93,9 @@ double Input::PressTime() {
     return Slot<Input>().pressTime;
 }
 
-void Input::HoldTaps(const Object& object) {
+void Input::HoldTaps(const Object& object, bool evenWhenAsked) {
     auto& input = Slot<Input>();
-    if (input.isClicking) return;
+    if (input.isClicking && !evenWhenAsked) return;
     std::erase_if(input.holds, [&](const Hold& hold) { return !hold.object || hold.object == &object; });
     input.holds.push_back({const_cast<Object*>(&object), Time::RealNow() + holdSeconds});
 }

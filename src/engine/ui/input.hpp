@@ -40,8 +40,8 @@ public:
     /// Keeps taps meant for what was below off something that has just come up by itself, as a popup does at the
     /// buzzer: for its first 0.8 s of real time it catches every tap on its rectangle and hands none on, so only a
     /// press begun after that reaches it. A press begun before never clicks it anyway, since a release clicks only
-    /// what was pressed. Nothing is held when it came up in answer to a click of the player's own.
-    static void HoldTaps(const Object& object);
+    /// what was pressed. Unless `evenWhenAsked`, nothing is held when it came up in answer to a click of the player's.
+    static void HoldTaps(const Object& object, bool evenWhenAsked = false);
     static bool IsHoldingTaps(const Object& object);
     /// When the hold on it ends, in real time; 0 for an object that is not held.
     static double TapsHeldUntil(const Object& object);

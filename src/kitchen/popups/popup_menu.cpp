@@ -35,7 +35,8 @@ void PopupMenu::Open() {
     isShown = true;
     MyAnimator().ResetTrigger(closeTrigger);
     MyAnimator().SetTrigger(openTrigger);
-    engine::Input::HoldTaps(Owner());
+    // The level's own course brings these, even when a tap set it off, as one that puts a lesson away does.
+    engine::Input::HoldTaps(Owner(), true);
     if (showAudio) showAudio->Play();
     GameplayBackButton::TryQueueAction(this, [this] { return BackAction(); });
 }
