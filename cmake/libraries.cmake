@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
-pkg_check_modules(ENGINE_LIBRARIES REQUIRED sdl2 SDL2_image SDL2_mixer raqm freetype2 libutf8proc yaml-0.1)
+pkg_check_modules(ENGINE_LIBRARIES REQUIRED sdl2 SDL2_image SDL2_mixer raqm fribidi freetype2 libutf8proc yaml-0.1)
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED sdl2 libcurl libcrypto)
 pkg_check_modules(HTTP_SERVER REQUIRED cpp-httplib)
 

@@ -17,7 +17,7 @@ using engine::Input;
 using engine::Vec2;
 
 constexpr glm::ivec2 smallestSize{640, 360};
-constexpr int pausedWakeMs = 250;  // a signal or a link is only noticed on waking
+constexpr int pausedWakeMs = 250;  // a signal or a second launch is only noticed on waking
 
 engine::SdlPtr<SDL_Window> OpenWindow(const std::string& title, glm::ivec2 size) {
     // With no display SDL settles for drawing off screen, where the game would run unseen.
@@ -48,13 +48,13 @@ void DesktopWindow::Run(engine::Application& application) {
     application.Resize(PixelSize());
 
     const engine::Trackable listener;
-    Links().activated.Add(&listener, [this] { ComeToFront(); });
+    Links().launchedAgain.Add(&listener, [this] { ComeToFront(); });
 
     Clock::time_point lastStep = nextFrame = Clock::now();
     while (!application.HasQuit()) {
         if (isPaused) {
             SDL_WaitEventTimeout(nullptr, pausedWakeMs);
-            DeliverHandedOverLinks();
+            DeliverHandedOverLaunches();
         }
         for (SDL_Event event; !application.HasQuit() && SDL_PollEvent(&event);) Handle(event, application);
         if (isPaused || application.HasQuit()) continue;

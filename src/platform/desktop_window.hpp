@@ -22,7 +22,8 @@ public:
     glm::ivec2 PixelSize() const { return renderer.OutputSize(); }
 
     /// Steps and draws a started application until it has quit. Closing the window, SIGTERM and SIGINT quit it;
-    /// while the window is minimised it is paused and stands still. A link brings it back, and to the front.
+    /// while the window is minimised it is paused and stands still. Starting the game again, with a link or without,
+    /// brings it back, and to the front.
     void Run(engine::Application& application);
 
 private:

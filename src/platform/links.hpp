@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// Links that lead into the game.
+/// Links that lead into the game, and later launches of it.
 class DeepLinks {
 public:
     explicit DeepLinks(std::string openingLink = {}) : current(std::move(openingLink)) {}
@@ -20,8 +20,16 @@ public:
         activated.Raise(link);
     }
 
+    /// The game was launched again while it ran: its link, if it had one, is delivered first.
+    void LaunchAgain(const std::string& link) {
+        if (!link.empty()) Deliver(link);
+        launchedAgain.Raise();
+    }
+
     /// A link arrived while the game was running.
     engine::Signal<const std::string&> activated;
+    /// The player started the game again, with a link or without, and expects to see it.
+    engine::Signal<> launchedAgain;
 
 private:
     std::string current;

@@ -80,4 +80,43 @@ TEST_F(RealWindow, AGameKilledWhileMinimisedLeavesItsReminders) {
     EXPECT_THAT(ReadDataFile("notifications.json"), testing::HasSubstr("\"fireTime\""));
 }
 
+TEST_F(RealWindow, StartingTheGameAgainBringsItsMinimisedWindowToTheFront) {
+    Program server("Xvfb -displayfd 1 -screen 0 800x450x24 -nolisten tcp 2>/dev/null");
+    const std::string display =
+        "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:" + server.ReadLine();
+    const std::string start =
+        fmt::format("{} ./kitchora --size 800x450 --data-dir '{}'", display, game.DataFolder().string());
+    Program kitchora(start);
+    const std::string findShown = display + " timeout 60 xdotool search --sync --onlyvisible --name Kitchora";
+    ASSERT_EQ(Program(findShown).Finish().status, 0);
+    std::this_thread::sleep_for(2s);  // for its first frames
+
+    // Another program's window over the whole screen, which the game has to come above.
+    Program cover(display + " xmessage -name Cover -geometry 800x450+0+0 cover 2>/dev/null");
+    ASSERT_EQ(Program(display + " timeout 60 xdotool search --sync --onlyvisible --name Cover").Finish().status, 0);
+    const auto isInFront = [&] {
+        // From the top down.
+        const std::string stack = Program(display + " xwininfo -root -children").Finish().output;
+        return stack.find("\"Kitchora\"") < stack.find("\"Cover\"");
+    };
+    ASSERT_FALSE(isInFront());
+
+    const std::string findShownSoon = display + " timeout 10 xdotool search --sync --onlyvisible --name Kitchora";
+    // With no window manager to minimise it, the window is taken off the screen as one would do.
+    for (const std::string link : {"", " kitchora://hello"}) {
+        ASSERT_EQ(Program(findShown + " windowunmap --sync").Finish().status, 0);
+        std::this_thread::sleep_for(1s);  // for the game to notice, and stand still
+        EXPECT_EQ(Program(start + link).Finish().status, 0) << "a second copy calls on the first and exits";
+        ASSERT_EQ(Program(findShownSoon).Finish().status, 0) << "a launch with the link \"" << link << "\" shows it";
+        for (int wait = 0; !isInFront() && wait < 20; ++wait) std::this_thread::sleep_for(100ms);
+        EXPECT_TRUE(isInFront()) << "with the link \"" << link << "\"";
+        Program(display + " xdotool search --name Cover windowraise").Finish();
+    }
+
+    kitchora.Send(SIGTERM);
+    const auto [status, output] = kitchora.Finish();
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("[exception]")));
+}
+
 }  // namespace

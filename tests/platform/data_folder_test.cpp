@@ -82,16 +82,25 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsPlayedThrough) {
     EXPECT_THAT(log, HasSubstr("Cannot write /dev/null/kitchora/preferences.json"));
 }
 
-TEST_F(DataFolderTest, ASecondCopyHandsOverItsLink) {
+TEST_F(DataFolderTest, ASecondCopyCallsOnTheFirstAndHandsOverItsLink) {
     auto options = DesktopOptions::Simulated(folder.Path());
     options.openingLink = "kitchora://first";
     Boot(options);
     EXPECT_EQ(Links().Current(), "kitchora://first");
     std::vector<std::string> heard;
+    int launches = 0;
     Links().activated.Add(this, [&](const std::string& link) { heard.push_back(link); });
+    Links().launchedAgain.Add(this, [&] { ++launches; });
+
+    LaunchASecondCopy(options, "");  // as from the desktop's menu
+    Step();
+    EXPECT_EQ(launches, 1);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(Links().Current(), "kitchora://first");
 
     LaunchASecondCopy(options, "kitchora://payment/gems");
     Step();
+    EXPECT_EQ(launches, 2);
     EXPECT_THAT(heard, testing::ElementsAre("kitchora://payment/gems"));
     EXPECT_EQ(Links().Current(), "kitchora://payment/gems");
 }

@@ -28,6 +28,7 @@ constexpr int arabicMasterSize = 1150;
 constexpr int loadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
 constexpr char32_t leftToRightOverride = 0x202D;
+constexpr char32_t rightToLeftOverride = 0x202E;
 
 template <class Handle, auto Release>
 using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, decltype([](Handle handle) { Release(handle); })>;
@@ -87,16 +88,27 @@ Fonts::Fonts(const std::filesystem::path& folder) : library(std::make_unique<Lib
 Fonts::~Fonts() = default;
 
 std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line, Direction direction, Typeface preferred) {
+    const char32_t override = direction == Direction::AsWritten ? leftToRightOverride : 0;
+    return Shape(line, override, direction == Direction::RightToLeft, preferred);
+}
+
+std::vector<ShapedGlyph> Fonts::ShapeRun(std::u32string_view run, bool rightToLeft, Typeface preferred) {
+    return Shape(run, rightToLeft ? rightToLeftOverride : leftToRightOverride, rightToLeft, preferred);
+}
+
+/// With an `override`, which is not drawn, every character goes the paragraph's way.
+std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line, char32_t override, bool rightToLeft,
+                                      Typeface preferred) {
     if (line.empty()) return {};
 
     std::vector<uint32_t> text;
-    if (direction == Direction::AsWritten) text.push_back(leftToRightOverride);
+    if (override != 0) text.push_back(override);
     const size_t prefix = text.size();
     text.insert(text.end(), line.begin(), line.end());
 
     const Owned<raqm_t*, raqm_destroy> shaper(raqm_create());
     raqm_set_text(shaper.get(), text.data(), text.size());
-    raqm_set_par_direction(shaper.get(), direction == Direction::RightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
+    raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
     raqm_set_freetype_load_flags(shaper.get(), loadFlags);
     raqm_set_freetype_face(shaper.get(), library->Face(preferred));
 

@@ -41,11 +41,15 @@ public:
     /// Joins and orders one line; the glyphs come from left to right. Arabic script is always set in the Arabic
     /// typeface, and the rest in `preferred` as far as that has the character.
     std::vector<ShapedGlyph> Shape(std::u32string_view line, Direction direction, Typeface preferred);
+    /// Joins a run whose characters all go one way, and lays them that way without reordering any.
+    std::vector<ShapedGlyph> ShapeRun(std::u32string_view run, bool rightToLeft, Typeface preferred);
 
     /// With an `outline` (in pixels), the glyph grown by that much all round.
     GlyphBitmap Rasterize(Typeface typeface, uint32_t index, float pixelsPerEm, float outline);
 
 private:
+    std::vector<ShapedGlyph> Shape(std::u32string_view line, char32_t override, bool rightToLeft, Typeface preferred);
+
     struct Library;
     std::unique_ptr<Library> library;
 };

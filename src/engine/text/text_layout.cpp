@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.hpp"
 
+#include <fribidi.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -73,17 +75,78 @@ public:
 
     float Width(size_t begin, size_t end) const { return offsets[end] - offsets[begin]; }
 
-    std::vector<ShapedGlyph> Shape(const Span& line) const {
-        for (const Paragraph& paragraph : paragraphs)
-            if (paragraph.span.begin == line.begin && paragraph.span.end == line.end) return paragraph.glyphs;
-        return ShapeAfresh(line);
+    std::vector<ShapedGlyph> Shape(const Span& line) {
+        Paragraph& paragraph = *std::ranges::find_if(
+            paragraphs, [&](const Paragraph& p) { return p.span.begin <= line.begin && line.end <= p.span.end; });
+        if (paragraph.span.begin == line.begin && paragraph.span.end == line.end) return paragraph.glyphs;
+        if (line.direction == Fonts::Direction::AsWritten) return ShapeAfresh(line);
+        return ShapeInOrderOf(paragraph, line);
     }
 
 private:
     struct Paragraph {
         Span span;
         std::vector<ShapedGlyph> glyphs;
+        /// Its characters' bidirectional types and levels, found once a line of it needs them.
+        std::vector<FriBidiCharType> types;
+        std::vector<FriBidiLevel> levels;
+        FriBidiParType direction = FRIBIDI_PAR_LTR;
     };
+
+    void FindLevels(Paragraph& paragraph) const {
+        const std::u32string_view characters =
+            text.substr(paragraph.span.begin, paragraph.span.end - paragraph.span.begin);
+        const std::vector<FriBidiChar> string(characters.begin(), characters.end());
+        const auto length = static_cast<FriBidiStrIndex>(string.size());
+        std::vector<FriBidiBracketType> brackets(string.size());
+        paragraph.types.resize(string.size());
+        paragraph.levels.resize(string.size());
+        fribidi_get_bidi_types(string.data(), length, paragraph.types.data());
+        fribidi_get_bracket_types(string.data(), length, paragraph.types.data(), brackets.data());
+        paragraph.direction =
+            paragraph.span.direction == Fonts::Direction::RightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+        if (fribidi_get_par_embedding_levels_ex(paragraph.types.data(), brackets.data(), length, &paragraph.direction,
+                                                paragraph.levels.data()) == 0)
+            std::ranges::fill(paragraph.levels, paragraph.direction == FRIBIDI_PAR_RTL ? 1 : 0);
+    }
+
+    /// A part of a paragraph is ordered by the levels of the whole, so that it reads as it would on one line: only
+    /// the line's own runs are reordered, and each is then joined on its own.
+    std::vector<ShapedGlyph> ShapeInOrderOf(Paragraph& paragraph, const Span& line) const {
+        if (paragraph.levels.empty()) FindLevels(paragraph);
+        const size_t offset = line.begin - paragraph.span.begin, length = line.end - line.begin;
+        std::vector<FriBidiLevel> levels = paragraph.levels;  // the line's trailing spaces take the paragraph's level
+        std::vector<FriBidiStrIndex> order(levels.size());    // the visual order's characters, from the left
+        std::iota(order.begin(), order.end(), 0);
+        if (fribidi_reorder_line(0, paragraph.types.data(), static_cast<FriBidiStrIndex>(length),
+                                 static_cast<FriBidiStrIndex>(offset), paragraph.direction, levels.data(), nullptr,
+                                 order.data()) == 0)
+            return ShapeAfresh(line);
+
+        std::vector<ShapedGlyph> glyphs;
+        float pen = 0;
+        for (size_t i = offset; i < offset + length;) {
+            // A run: neighbours on screen that are neighbours in the text, and of one level.
+            const FriBidiStrIndex first = order[i];
+            const bool rightToLeft = FRIBIDI_LEVEL_IS_RTL(levels[first]);
+            const int step = rightToLeft ? -1 : 1;
+            size_t end = i + 1;
+            while (end < offset + length && order[end] == order[end - 1] + step && levels[order[end]] == levels[first])
+                ++end;
+            const size_t begin = paragraph.span.begin + static_cast<size_t>(rightToLeft ? order[end - 1] : first);
+            const Span run{begin, begin + (end - i), line.direction};
+            const float start = pen;
+            for (ShapedGlyph glyph :
+                 fonts.ShapeRun(text.substr(run.begin, run.end - run.begin), rightToLeft, typeface)) {
+                glyph.character += static_cast<int>(run.begin);
+                glyph.x += start;
+                pen += glyph.advance;
+                glyphs.push_back(glyph);
+            }
+            i = end;
+        }
+        return glyphs;
+    }
 
     std::vector<ShapedGlyph> ShapeAfresh(const Span& span) const {
         auto glyphs = fonts.Shape(text.substr(span.begin, span.end - span.begin), span.direction, typeface);
@@ -122,7 +185,7 @@ private:
 }  // namespace
 
 TextLayout TextLayout::Of(std::u32string_view text, const Options& options, Fonts& fonts) {
-    const LineBreaker breaker(text, options.rightToLeft, fonts);
+    LineBreaker breaker(text, options.rightToLeft, fonts);
     const LineMetrics metrics = MetricsOf(text, options.rightToLeft);
     const float pitch = metrics.pitch * options.lineSpacing;
 

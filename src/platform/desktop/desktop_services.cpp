@@ -30,7 +30,7 @@ using std::chrono::milliseconds;
 /// What the adapters need done once a frame.
 struct DesktopLoop : engine::Trackable {
     void Update() {
-        DeliverHandedOverLinks();
+        DeliverHandedOverLaunches();
         engine::Guarded(nullptr, [this] { network->Update(networkPatience); });
         queue.Run();
         FlushNotifications();
@@ -83,8 +83,9 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
         std::filesystem::absolute(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
     auto lock = InstanceLock::Acquire(folder);
     if (!lock) {
-        if (!options.openingLink.empty() && !InstanceLock::HandOver(folder, options.openingLink))
-            engine::Log::Error("The running game did not take the link");
+        // With a link or without, the player expects to see the game that runs.
+        if (!InstanceLock::HandOver(folder, options.openingLink))
+            engine::Log::Error("The running game could not be reached");
         return false;
     }
 
@@ -122,9 +123,9 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
     return true;
 }
 
-void DeliverHandedOverLinks() {
-    while (const auto link = engine::Slot<DesktopLoop>().lock.ReceiveLink())
-        engine::Guarded(nullptr, [&] { Links().Deliver(*link); });
+void DeliverHandedOverLaunches() {
+    while (const auto link = engine::Slot<DesktopLoop>().lock.ReceiveLaunch())
+        engine::Guarded(nullptr, [&] { Links().LaunchAgain(*link); });
 }
 
 }  // namespace platform

@@ -35,11 +35,12 @@ struct DesktopOptions {
 };
 
 /// Gives a run its outside world; call it before the first scene, and before opening a window.
-/// False when another copy of the game holds the data folder: that copy has been handed the opening link,
-/// nothing was touched, and this one should exit.
+/// False when another copy of the game holds the data folder: that copy has been called on and handed the opening
+/// link, if any, nothing was touched, and this one should exit.
 [[nodiscard]] bool InstallDesktopServices(engine::Application& application, DesktopOptions options);
 
-/// Delivers the links that later copies have handed over. Each frame does so, so this is for a run that stands still.
-void DeliverHandedOverLinks();
+/// Delivers the launches, and their links, that later copies have handed over. Each frame does so, so this is for a
+/// run that stands still.
+void DeliverHandedOverLaunches();
 
 }  // namespace platform

@@ -130,7 +130,7 @@ bool InstanceLock::HandOver(const std::filesystem::path& path, const std::string
     std::string problem;
     const auto address = InboxAddress(folder, problem);
     if (!address) {
-        engine::Log::Error("The link cannot be handed over, since {}", problem);
+        engine::Log::Error("The running game cannot be called on, since {}", problem);
         return false;
     }
     // The other copy may have its lock but not yet its inbox.
@@ -143,7 +143,7 @@ bool InstanceLock::HandOver(const std::filesystem::path& path, const std::string
     return false;
 }
 
-std::optional<std::string> InstanceLock::ReceiveLink() {
+std::optional<std::string> InstanceLock::ReceiveLaunch() {
     if (!inbox.IsOpen()) return {};
     std::array<char, maxLinkSize> buffer;
     alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(ucred))> control;

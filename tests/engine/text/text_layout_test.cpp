@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -71,6 +72,29 @@ TEST_F(Typesetting, BreaksLinesBeforeOrderingThem) {
     const float width = Lay(U"\u062F\u0631 abc", {.rightToLeft = true}).width + 1;
     EXPECT_EQ(VisualOrder(U"\u062F\u0631 abc def \u0648", {.width = width, .wrap = true, .rightToLeft = true}),
               "abc \u0631\u062F|\u0648 def");
+}
+
+// A line's order comes from its whole paragraph: alone, a line of digits would read as a left-to-right text.
+TEST_F(Typesetting, AWrappedLineKeepsTheOrderThatItHasOnOneLine) {
+    struct {
+        std::u32string_view first, rest;
+    } cases[] = {
+        {U"\u0645\u0631\u062D\u0644\u0647", U"\u06F9-\u06F1"},              // a level, in Persian digits
+        {U"\u0627\u0644\u0645\u0631\u062D\u0644\u0629", U"\u0669-\u0661"},  // and in Arabic ones
+        {U"\u0627\u0633\u062A\u0644\u0645", U"\u00D7\u0663"},               // a count
+        {U"\u0645\u0648\u062C\u0648\u062F\u06CC:", U"\u06F1\u06F2\u06F0"},  // an amount
+        {U"\u062A\u0627", U"\u06F1\u06F2:\u06F0\u06F5"},                    // a time
+    };
+    for (const auto& [first, rest] : cases) {
+        const std::u32string text = std::u32string(first) + U" " + std::u32string(rest);
+        const std::string oneLine = VisualOrder(text, {.rightToLeft = true});
+        const float width =
+            std::max(Lay(first, {.rightToLeft = true}).width, Lay(rest, {.rightToLeft = true}).width) + 1;
+        const std::string wrapped = VisualOrder(text, {.width = width, .wrap = true, .rightToLeft = true});
+        const std::size_t bar = wrapped.find('|');
+        ASSERT_EQ(std::ranges::count(wrapped, '|'), 1) << wrapped;
+        EXPECT_EQ(wrapped.substr(bar + 1) + " " + wrapped.substr(0, bar), oneLine);
+    }
 }
 
 TEST_F(Typesetting, WrapsAtSpacesAndSplitsAWordOnlyAsALastResort) {
