@@ -14,6 +14,7 @@
 #include "gamedata/progress/player_info.hpp"
 #include "gamedata/remote/economy_records.hpp"
 #include "gamedata/remote/notification_record.hpp"
+#include "foundation/save/saved.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -119,9 +120,8 @@ TEST_F(Economy, EnergyRunsOutAndComesBackAPointAPeriod) {
     EXPECT_NEAR((energy.CalculateEnergyTime().date - engine::DateTime::Now()).TotalSeconds(), 30 * 60 + 5, 1);
 }
 
-TEST_F(Economy, EnergyStaysInItsRangeWhateverThePeriodAndTheClockDo) {
-    energy.Use();
-    game.ShiftClock(TimeSpan::FromDays(-1));
+TEST_F(Economy, EnergyStaysInItsRangeWhateverThePeriodAndAStoredEndSay) {
+    SavedDate("EnergyRecoveryEndTime").Set(engine::DateTime::Now().AddDays(1));
     EXPECT_EQ(energy.Count(), 0);
     game.ShiftClock(TimeSpan::FromMinutes(80.1));
 
@@ -130,6 +130,93 @@ TEST_F(Economy, EnergyStaysInItsRangeWhateverThePeriodAndTheClockDo) {
         SetEnergyPeriod(period);
         EXPECT_EQ(energy.Count(), count) << period;
     }
+}
+
+class MovedClock : public Economy {
+protected:
+    /// Energy, unlimited energy's time left, and the cupcakes' wait.
+    std::string Held() const {
+        return fmt::format("{}, {}, {}", energy.Count(), energy.IsUnlimited() ? energy.UnlimitedTime().GetText() : "-",
+                           cupcakes.CoolDown().IsCoolingDown() ? cupcakes.CoolDown().GetText() : "ready");
+    }
+
+    MainMenuCupcake& cupcakes = Assets::Load<MainMenuCupcake>("economy/cupcake_storage");
+};
+
+TEST_F(MovedClock, StartsNoCountdownThatHasNeverRun) {
+    game.ShiftClock(TimeSpan::FromMinutes(-30));
+    EXPECT_EQ(Held(), "5, -, ready");
+    game.ShiftClock(TimeSpan::FromDays(-2));
+    EXPECT_EQ(Held(), "5, -, ready");
+    EXPECT_TRUE(energy.Use());
+    EXPECT_EQ(energy.Count(), 4) << "a level costs energy again";
+}
+
+// A point refills in 20 minutes, and a batch of cupcakes in 240.
+TEST_F(MovedClock, GivesWhatThatMuchWaitingWouldAndTakesNothingBack) {
+    const auto spend = [&](int points) {
+        return [&, points] {
+            for (int point = 0; point < points; ++point) energy.Use();
+        };
+    };
+    const auto minutes = [](double count) { return TimeSpan::FromMinutes(count); };
+    const auto days = [](double count) { return TimeSpan::FromDays(count); };
+    const auto unlimited = [&](int minutes) { return [&, minutes] { energy.StartUnlimitedEnergy(minutes); }; };
+    const auto collect = [&] { cupcakes.CollectRemainder(); };
+    const struct Case {
+        const char* what;
+        std::function<void()> play;
+        std::vector<TimeSpan> moves;
+        const char* held;
+    } cases[] = {
+        {"a point spent, back by minutes", spend(1), {minutes(-30)}, "4, -, ready"},
+        {"three spent, back by days", spend(3), {days(-2)}, "2, -, ready"},
+        {"refilled, back by minutes", spend(1), {minutes(25), minutes(-30)}, "5, -, ready"},
+        {"refilled, back by days", spend(5), {days(1), days(-3)}, "5, -, ready"},
+        {"forward by minutes", spend(3), {minutes(30)}, "3, -, ready"},
+        {"forward by days", spend(3), {days(1)}, "5, -, ready"},
+        {"forward, then back by as much", spend(3), {minutes(30), minutes(-30)}, "3, -, ready"},
+        {"back, then forward by as much", spend(3), {minutes(-30), minutes(30)}, "2, -, ready"},
+        {"unlimited, back by minutes", unlimited(60), {minutes(-30)}, "5, 59:59, ready"},
+        {"unlimited, back by days", unlimited(60), {days(-2)}, "5, 59:59, ready"},
+        {"unlimited, back and forward by minutes", unlimited(60), {minutes(-45), minutes(45)}, "5, 59:59, ready"},
+        {"unlimited, forward by minutes", unlimited(60), {minutes(30)}, "5, 29:59, ready"},
+        {"unlimited ended, back by minutes", unlimited(10), {minutes(15), minutes(-30)}, "5, -, ready"},
+        {"unlimited ended, back by days", unlimited(10), {days(1), days(-3)}, "5, -, ready"},
+        {"cupcakes collected, back by days", collect, {days(-1)}, "5, -, 03:59:59"},
+        {"cupcakes collected, forward by their wait", collect, {minutes(240)}, "5, -, ready"},
+        {"cupcakes ready, back by minutes", collect, {minutes(241), minutes(-30)}, "5, -, ready"},
+        {"cupcakes ready, back by days", collect, {days(1), days(-2)}, "5, -, ready"},
+    };
+    for (const Case& test : cases) {
+        // Long enough for whatever the case before has left running to end.
+        game.ShiftClock(TimeSpan::FromDays(30));
+        ASSERT_EQ(Held(), "5, -, ready");
+        cupcakes.Cupcake().SetCount(0);
+        test.play();
+        // Looked at after each move, as the map's counters are every second.
+        std::string held;
+        for (const TimeSpan move : test.moves) {
+            game.ShiftClock(move);
+            held = Held();
+        }
+        EXPECT_EQ(held, test.held) << test.what;
+    }
+}
+
+TEST_F(MovedClock, DoesNotPayAgainForAWaitThatAClockAheadHasPaid) {
+    for (int point = 0; point < 3; ++point) energy.Use();
+    game.ShiftClock(TimeSpan::FromHours(1));
+    EXPECT_EQ(energy.Count(), 5);
+    game.ShiftClock(TimeSpan::FromHours(-1));
+    EXPECT_EQ(energy.Count(), 5) << "what was earned stays";
+
+    energy.Use();
+    game.ShiftClock(TimeSpan::FromMinutes(20));
+    EXPECT_EQ(energy.Count(), 4) << "the hour that the clock ran ahead has been paid already";
+    EXPECT_EQ(energy.RecoveringTime().GetText(), "19:59");
+    game.ShiftClock(TimeSpan::FromMinutes(60));
+    EXPECT_EQ(energy.Count(), 5);
 }
 
 TEST_F(Economy, ARefillTakesGemsOnlyWhenItGivesSomething) {

@@ -88,7 +88,7 @@ TEST_F(Mishaps, OnAFullDiskTheGameSaysSoPlaysOnAndKeepsWhatWasSaved) {
     EXPECT_EQ(PlayerInfo::LevelIndex(), 10) << "once there is room again, the next save catches up";
 }
 
-TEST_F(Mishaps, NoWaitOutlastsItsPeriodOnceAClockThatWasYearsAheadIsPutRight) {
+TEST_F(Mishaps, NoWaitHoldsOnForYearsOnceAClockThatWasYearsAheadIsPutRight) {
     const TimeSpan error = TimeSpan::FromDays(3 * 365);
     const auto comeBackAfter = [&](TimeSpan time) {
         game.Quit();
@@ -102,7 +102,7 @@ TEST_F(Mishaps, NoWaitOutlastsItsPeriodOnceAClockThatWasYearsAheadIsPutRight) {
 
     game.ShiftClock(error);
     dev::BootOnMap(game, {.level = 36, .hasOffersAhead = true}, {"food_rush"});
-    Energy::Instance().Use();
+    for (int level = 0; level < 3; ++level) Energy::Instance().Use();
     cupcakes().CollectRemainder();
     DailyBonusInfo::Instance().SetHasClaimed(true);
     AdWatchCounts::DoubleCoin().Set(8);
@@ -111,6 +111,7 @@ TEST_F(Mishaps, NoWaitOutlastsItsPeriodOnceAClockThatWasYearsAheadIsPutRight) {
     const std::string offer = SpecialOfferInfo::Instance().SpecialOffer()->ProductId();
 
     comeBackAfter(-error);
+    EXPECT_EQ(Energy::Instance().Count(), 2) << "what was spent, no more";
     EXPECT_TRUE(cupcakes().CoolDown().IsCoolingDown());
     EXPECT_TRUE(DailyBonusInfo::Instance().HasClaimed()) << "going back is no new day";
     EXPECT_TRUE(foodRush().IsRunning());
@@ -118,9 +119,11 @@ TEST_F(Mishaps, NoWaitOutlastsItsPeriodOnceAClockThatWasYearsAheadIsPutRight) {
               DateTime::Now().AddDays(30));
     // As a minimised window does, which runs no frame until it is restored.
     engine::Application::Current().SetPaused(true);
+    // It holds still for as long as it could have run while the clock was ahead, and then takes the rest.
     EXPECT_THAT(ReadDataFile("notifications.json"),
-                testing::AllOf(HasSubstr("2026-12-26T11:1"), testing::Not(HasSubstr("2029-"))))
-        << "energy is full in 75 minutes at most";
+                testing::AllOf(testing::ContainsRegex(R"(Full of energy!"[^}]*"fireTime": "2026-12-26T1[12]:)"),
+                               testing::Not(HasSubstr("2029-"))))
+        << "energy is full in two hours at most";
 
     comeBackAfter(TimeSpan::FromDays(1));
     EXPECT_TRUE(Energy::Instance().IsMax());

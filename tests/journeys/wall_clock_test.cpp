@@ -63,6 +63,23 @@ TEST_F(ComingBack, UnlimitedEnergyCountsDownAndEndsFull) {
     EXPECT_EQ(TextOf("EnergyCounter/Label"), "Full");
 }
 
+TEST_F(ComingBack, AClockSetBackOnTheMapStartsNoCountdownAndTakesNoPointBack) {
+    dev::BootOnMap(game, {.level = 30});
+    game.ShiftClock(TimeSpan::FromMinutes(-30));
+    game.Wait(1.1f);
+    EXPECT_EQ(TextOf("EnergyCounter/Count") + " " + TextOf("EnergyCounter/Label"), "5 Full");
+    EXPECT_EQ(TextOf("CupcakeButton/Time/Label"), "Collect");
+
+    game.Tap("PlayButton");
+    game.Tap("LevelWindow/LaunchButton");
+    game.WaitForScene();
+    EXPECT_EQ(Energy::Instance().Count(), 4) << "a level costs its energy";
+    game.ShiftClock(TimeSpan::FromMinutes(-30));
+    ComeBackAfter(0);
+    EXPECT_EQ(TextOf("EnergyCounter/Count"), "4");
+    EXPECT_THAT(TextOf("EnergyCounter/Label"), testing::MatchesRegex("14:5.|15:00")) << "no more than a point's wait";
+}
+
 TEST_F(ComingBack, ABatchOfCupcakesIsReadyEveryFourHoursUntilTheStandIsFull) {
     dev::BootOnMap(game, {.level = 21, .also = [] { Assets::Load<Currency>("boosters/cupcake").SetCount(6); }});
     const auto collectAfter = [&](int minutes) {

@@ -11,8 +11,13 @@ SavedInt StoredMinutes(const std::string& name) {
     return SavedInt(name + "Minutes", 30);
 }
 
+// Missing, it has ended: a countdown that has never run gives nothing and holds nothing back.
 SavedDate StoredEndTime(const std::string& name) {
-    return SavedDate(name + "EndTime", DateTime::Now());
+    return SavedDate(name + "EndTime", DateTime());
+}
+
+SavedDate StoredReached(const std::string& name) {
+    return SavedDate(name + "Reached", DateTime());
 }
 
 }  // namespace
@@ -29,10 +34,34 @@ void CoolDown::SetMinutes(int value) {
     StoredMinutes(name).Set(value);
 }
 
-DateTime CoolDown::EndTime() const {
+DateTime CoolDown::Now() const {
     if (!endTime) endTime = StoredEndTime(name).Get();
-    if (longestMinutes && *endTime > DateTime::Now()) {
-        const DateTime latest = DateTime::Now().AddMinutes(longestMinutes());
+    if (!reached) reached = StoredReached(name).Get();
+    const DateTime now = DateTime::Now();
+    if (now >= *reached) {
+        // Whole seconds, as stored; it is written no more than once a second.
+        if (const DateTime progress = std::min(now, *endTime); progress - *reached >= TimeSpan::FromSeconds(1))
+            StoredReached(name).Set(reached.emplace(progress));
+        return now;
+    }
+    const TimeSpan behind = *reached - now;
+    if (const TimeSpan hold = TimeSpan::FromMinutes(HoldMinutes()); behind > hold) MoveBack(behind - hold);
+    return *reached;
+}
+
+double CoolDown::HoldMinutes() const {
+    return std::max(longestMinutes ? longestMinutes() : double(Minutes()), 0.0);
+}
+
+void CoolDown::MoveBack(TimeSpan by) const {
+    StoredEndTime(name).Set(endTime.emplace(*endTime - by));
+    StoredReached(name).Set(reached.emplace(*reached - by));
+}
+
+DateTime CoolDown::EndTime() const {
+    const DateTime now = Now();
+    if (longestMinutes && *endTime > now) {
+        const DateTime latest = now.AddMinutes(longestMinutes());
         if (*endTime > latest) StoredEndTime(name).Set(endTime.emplace(latest));
     }
     return *endTime;
@@ -41,10 +70,12 @@ DateTime CoolDown::EndTime() const {
 void CoolDown::SetEndTime(DateTime value) {
     endTime = value;
     StoredEndTime(name).Set(value);
+    // From now on it has run as far as the clock.
+    Now();
 }
 
 TimeSpan CoolDown::RemainingTime() const {
-    const TimeSpan remaining = EndTime() - DateTime::Now();
+    const TimeSpan remaining = EndTime() - Now();
     return remaining < TimeSpan::FromSeconds(1) ? TimeSpan() : remaining;
 }
 
@@ -60,7 +91,7 @@ void CoolDown::Start(int periodMinutes) {
     }
     SetMinutes(periodMinutes);
     // A little short of the period, so that a display starts at 19:59 and not at 20:00.
-    SetEndTime(DateTime::Now().AddMinutes(periodMinutes).AddSeconds(-0.1));
+    SetEndTime(Now().AddMinutes(periodMinutes).AddSeconds(-0.1));
     OnStarted.Raise();
 }
 
@@ -70,7 +101,7 @@ void CoolDown::Decrease() {
 }
 
 void CoolDown::Finish() {
-    SetEndTime(DateTime::Now());
+    SetEndTime(Now());
     OnEnded.Raise();
 }
 

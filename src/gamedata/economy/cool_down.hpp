@@ -3,10 +3,15 @@
 #include "engine/engine.hpp"
 
 /// A countdown on the wall clock, which goes on while the game is closed.
+///
+/// It remembers how far it has run, and a clock that is set back takes none of that back: it holds still until the
+/// clock is where it was, so that a wait which a clock ahead has already paid is not paid again, and a clock that is
+/// put right after a while gives and takes nothing. It holds still no longer than its longest length, or else its
+/// period, and then carries on from the new clock.
 class CoolDown {
 public:
     CoolDown() = default;
-    /// More than this is left only after the clock has been set back, and is then cut off.
+    /// No more than this is ever left; more means a damaged save, and is cut off.
     explicit CoolDown(std::function<double()> longestMinutes) : longestMinutes(std::move(longestMinutes)) {}
 
     void Describe(engine::Schema& schema);
@@ -14,6 +19,7 @@ public:
     /// The period that it was last started with from idle.
     int Minutes() const;
     void SetMinutes(int value);
+    /// The earliest moment when it has never run, or its end has been lost.
     engine::DateTime EndTime() const;
     void SetEndTime(engine::DateTime value);
 
@@ -32,10 +38,17 @@ public:
     engine::Signal<> OnStarted, OnEnded, OnTimeChanged;
 
 private:
+    /// The wall clock, or where this countdown had got to while the clock is behind that.
+    engine::DateTime Now() const;
+    double HoldMinutes() const;
+    void MoveBack(engine::TimeSpan by) const;
+
     std::string name;
     std::function<double()> longestMinutes;
     /// Kept here as well, since the stored text has whole seconds only.
     mutable std::optional<engine::DateTime> endTime;
+    /// The latest moment of the clock that it has run to, which is never later than its end.
+    mutable std::optional<engine::DateTime> reached;
 };
 
 /// "mm:ss", or "hh:mm:ss" with as many hours as it takes.
