@@ -1,4 +1,5 @@
 #include "engine/data/content.hpp"
+#include "foundation/save/saved.hpp"
 #include "foundation/time/game_timer.hpp"
 #include "foundation/time/scriptable_timer.hpp"
 #include "foundation/time/time_span_formatter.hpp"
@@ -121,6 +122,49 @@ TEST_F(Timers, TheMapClockTicksEachSecondAndAnnouncesEachNewDayOnce) {
     GameTimer::Register(this, &Self::OnTick);
     game.Wait(2);
     EXPECT_EQ(ticks, 0);
+}
+
+// Each new day is a daily bonus, new daily tasks and new ads, so a clock that only goes back and forth gives none.
+TEST_F(Timers, TheMapClockCountsADayOnceWhicheverWayTheClockIsMoved) {
+    const auto minutes = [](double count) { return TimeSpan::FromMinutes(count); };
+    const auto hours = [](double count) { return TimeSpan::FromHours(count); };
+    const auto days = [](double count) { return TimeSpan::FromDays(count); };
+    const struct {
+        std::vector<TimeSpan> moves;
+        int newDays;
+    } cases[] = {
+        {{minutes(-30)}, 0},
+        {{minutes(30)}, 0},
+        {{hours(14)}, 1},
+        {{days(3)}, 1},
+        {{days(1), days(-1)}, 1},
+        {{days(1), days(-1), hours(14)}, 1},
+        {{days(-1), hours(14)}, 0},
+        {{days(-3)}, 0},
+        {{days(-3), days(3)}, 0},
+        {{days(-3), days(3), hours(14)}, 1},
+        {{days(-3), hours(14)}, 1},
+        {{days(-3), hours(14), days(3)}, 1},
+        {{days(-3 * 365), hours(14)}, 1},
+    };
+    int newDays = 0;
+    GameTimer::NewDayEvent().Add(this, [&](int) { ++newDays; });
+    LoadScene("- {name: Clock, GameTimer: {}}");
+    for (const auto& test : cases) {
+        // Each from the same morning, as a player who has never been on the map.
+        game.ShiftClock(DateTime(2027, 1, 10, 10) - DateTime::Now());
+        SavedDate("GameTimerNextDay").Delete();
+        SavedInt("GameTimerDaysBehind").Delete();
+        game.Wait(1.1f);
+        newDays = 0;
+        std::string moves;
+        for (const TimeSpan move : test.moves) {
+            game.ShiftClock(move);
+            game.Wait(1.1f);
+            moves += fmt::format(" {:+}h", move.TotalHours());
+        }
+        EXPECT_EQ(newDays, test.newDays) << moves;
+    }
 }
 
 TEST_F(Timers, ARemainingTimeShowsItsTwoLargestUnits) {

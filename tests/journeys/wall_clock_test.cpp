@@ -5,12 +5,15 @@
 #include "dev/sandbox/sandbox.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
+#include "gamedata/goals/daily_bonus_info.hpp"
+#include "gamedata/goals/daily_task_manager.hpp"
 #include "gamedata/economy/currency.hpp"
 #include "gamedata/economy/energy.hpp"
 #include "gamedata/goals/achievement.hpp"
 #include "gamedata/goals/achievement_list_provider.hpp"
 #include "gamedata/progress/map_tutorial_state.hpp"
 #include "gamedata/progress/player_info.hpp"
+#include "kitchen/popups/ad_watch_counts.hpp"
 #include "meta/sequence/sequence_manager.hpp"
 #include "support/game_test.hpp"
 
@@ -78,6 +81,24 @@ TEST_F(ComingBack, AClockSetBackOnTheMapStartsNoCountdownAndTakesNoPointBack) {
     ComeBackAfter(0);
     EXPECT_EQ(TextOf("EnergyCounter/Count"), "4");
     EXPECT_THAT(TextOf("EnergyCounter/Label"), testing::MatchesRegex("14:5.|15:00")) << "no more than a point's wait";
+}
+
+TEST_F(ComingBack, AClockPutBackAndForthByDaysBringsNoNewDay) {
+    dev::BootOnMap(game, {.level = 36});
+    DailyBonusInfo::Instance().SetHasClaimed(true);
+    AdWatchCounts::DoubleCoin().Set(2);
+    const int taskIndex = DailyTaskManager::Instance().CurrentTaskIndex();
+    for (const int days : {-3, 3}) {
+        game.ShiftClock(TimeSpan::FromDays(days));
+        game.Wait(1.1f);
+        ComeBackAfter(0);
+    }
+    EXPECT_TRUE(DailyBonusInfo::Instance().HasClaimed());
+    EXPECT_EQ(AdWatchCounts::DoubleCoin().Get(), 2);
+    EXPECT_EQ(DailyTaskManager::Instance().CurrentTaskIndex(), taskIndex);
+
+    ComeBackAfter(24 * 60);
+    EXPECT_FALSE(DailyBonusInfo::Instance().HasClaimed()) << "the next day comes as it would have";
 }
 
 TEST_F(ComingBack, ABatchOfCupcakesIsReadyEveryFourHoursUntilTheStandIsFull) {

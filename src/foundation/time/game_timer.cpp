@@ -20,12 +20,28 @@ SavedDate StoredNextDay() {
     return SavedDate("GameTimerNextDay", DateTime::Today());
 }
 
+/// The whole days by which the clock was set back further than travel explains, since it was last where it had been.
+SavedInt StoredDaysBehind() {
+    return SavedInt("GameTimerDaysBehind", 0);
+}
+
 void NoticeNewDay() {
-    const DateTime now = DateTime::Now(), nextDay = StoredNextDay();
-    const DateTime midnight = now.Date().AddDays(1);
-    if (now > nextDay) GameTimer::NewDayEvent().Raise((now - nextDay).Hours());
-    // A clock that has been set back by more than travel explains must not hold the next day up for as long.
-    if (now > nextDay || nextDay > midnight.AddDays(1)) StoredNextDay() = midnight;
+    const DateTime now = DateTime::Now(), midnight = now.Date().AddDays(1);
+    DateTime nextDay = StoredNextDay();
+    // Back on the day where it was set back from, the clock has that day's next day again: the days that it has come
+    // forward by were counted there already.
+    if (const int behind = StoredDaysBehind(); behind > 0 && now >= nextDay.AddDays(behind - 1)) {
+        StoredNextDay() = nextDay = nextDay.AddDays(behind);
+        StoredDaysBehind() = 0;
+    }
+    if (now > nextDay) {
+        GameTimer::NewDayEvent().Raise((now - nextDay).Hours());
+        StoredNextDay() = midnight;
+    } else if (nextDay > midnight.AddDays(1)) {
+        // A clock set back by more than travel explains must not hold the next day up for as long.
+        StoredDaysBehind() += int(std::lround((nextDay - midnight).TotalDays()));
+        StoredNextDay() = midnight;
+    }
 }
 
 }  // namespace
