@@ -102,6 +102,37 @@ TEST_F(Timers, AStartThatCannotBeReadStartsItAgainOnceAndForAll) {
     EXPECT_TRUE(HourTimer().IsFinished()) << "it ran out while the game was closed";
 }
 
+// Events and offers run on these: a clock set back neither runs an ended one again nor gives a running one more time.
+TEST_F(Timers, AStoredTimerKeepsWhatItHasRunWhenTheClockIsSetBack) {
+    const auto minutes = [](double count) { return TimeSpan::FromMinutes(count); };
+    const struct {
+        std::vector<TimeSpan> moves;
+        double remainingMinutes;
+    } cases[] = {
+        {{minutes(20), minutes(-30)}, 40},
+        {{minutes(20), TimeSpan::FromDays(-2)}, 40},
+        {{minutes(20), minutes(-30), minutes(30)}, 40},
+        {{minutes(20), minutes(30)}, 10},
+        {{minutes(70), minutes(-30)}, 0},
+        {{minutes(70), TimeSpan::FromDays(-2)}, 0},
+    };
+    for (const auto& test : cases) {
+        HourTimer().StartTimer(true);
+        std::string moves;
+        for (const TimeSpan move : test.moves) {
+            game.ShiftClock(move);
+            HourTimer().Remaining();
+            moves += fmt::format(" {:+}min", move.TotalMinutes());
+        }
+        // As the next run reads it.
+        platform::Prefs().Flush();
+        game.Kill();
+        game.Open();
+        EXPECT_NEAR(HourTimer().Remaining(), test.remainingMinutes * 60, 1) << moves;
+        EXPECT_EQ(HourTimer().IsFinished(), test.remainingMinutes <= 0) << moves;
+    }
+}
+
 TEST_F(Timers, TheMapClockTicksEachSecondAndAnnouncesEachNewDayOnce) {
     std::vector<int> newDays;
     GameTimer::NewDayEvent().Add(this, [&](int hour) { newDays.push_back(hour); });

@@ -24,17 +24,41 @@ bool ScriptableTimer::IsStarted() const {
     return BelkoAssets::PreferenceStore::Has(PreferenceKey());
 }
 
-DateTime ScriptableTimer::StartTime() const {
-    if (!IsStarted()) return DateTime::Now();
+const std::string& ScriptableTimer::ReachedKey() const {
+    if (reachedKey.empty()) reachedKey = key + "_timerReached";
+    return reachedKey;
+}
+
+DateTime ScriptableTimer::Now() const {
+    const DateTime now = DateTime::Now();
+    if (!IsStarted()) return now;
     if (!cachedStartTime) {
         // A start that cannot be read starts the timer again, and the new start is kept: left unreadable, it would be
         // now at every launch, and the timer would never run out.
         const auto stored = BelkoAssets::Utilities::ParseDate(PrefString(PreferenceKey()).Get());
-        cachedStartTime = stored.value_or(DateTime::Now());
+        cachedStartTime = stored.value_or(now);
         if (!stored) PrefDate(PreferenceKey()).Set(*cachedStartTime);
     }
-    // After the clock has been set back, it starts over rather than wait for its own start.
-    if (*cachedStartTime > DateTime::Now()) PrefDate(PreferenceKey()).Set(cachedStartTime.emplace(DateTime::Now()));
+    if (!reached) reached = PrefDate(ReachedKey()).Get();
+    if (now >= *reached) {
+        // Whole seconds, as stored; it is written no more than once a second.
+        const DateTime progress = std::min(now, cachedStartTime->AddSeconds(duration));
+        if (progress - *reached >= engine::TimeSpan::FromSeconds(1)) PrefDate(ReachedKey()).Set(reached.emplace(progress));
+        return now;
+    }
+    if (const engine::TimeSpan behind = *reached - now, hold = engine::TimeSpan::FromSeconds(std::max(duration, 0.0f));
+        behind > hold) {
+        PrefDate(PreferenceKey()).Set(cachedStartTime.emplace(*cachedStartTime - (behind - hold)));
+        PrefDate(ReachedKey()).Set(reached.emplace(*reached - (behind - hold)));
+    }
+    return *reached;
+}
+
+DateTime ScriptableTimer::StartTime() const {
+    const DateTime now = Now();
+    if (!IsStarted()) return now;
+    // A start that lies ahead of where it has run to is not one that it was given.
+    if (*cachedStartTime > now) PrefDate(PreferenceKey()).Set(cachedStartTime.emplace(now));
     return *cachedStartTime;
 }
 
@@ -45,10 +69,13 @@ DateTime ScriptableTimer::FinishTime() const {
 void ScriptableTimer::SetStartTime(DateTime value) {
     cachedStartTime = value;
     PrefDate(PreferenceKey()).Set(value);
+    // A new start has run no way yet.
+    PrefDate(ReachedKey()).Delete();
+    reached.reset();
 }
 
 float ScriptableTimer::Elapsed() const {
-    return IsStarted() ? float((DateTime::Now() - StartTime()).TotalSeconds()) : 0;
+    return IsStarted() ? float((Now() - StartTime()).TotalSeconds()) : 0;
 }
 
 void ScriptableTimer::StartTimer(DateTime customStartTime, bool force) {
@@ -61,7 +88,9 @@ void ScriptableTimer::SubtractTime(float seconds) {
 
 void ScriptableTimer::Clear() {
     PrefDate(PreferenceKey()).Delete();
+    PrefDate(ReachedKey()).Delete();
     cachedStartTime.reset();
+    reached.reset();
     cleared.Raise();
     BelkoAssets::Utilities::TypeBasedLogger::Log<ScriptableTimer>("Timer cleared");
 }

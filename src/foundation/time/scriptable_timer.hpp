@@ -6,6 +6,10 @@
 #include "engine/engine.hpp"
 
 /// A timer on the wall clock. Its start is stored, so it keeps running while the game is closed. Times are seconds.
+///
+/// It remembers how far it has run, so a clock that is set back neither runs an ended timer again nor gives a running
+/// one more than it had left: it holds still until the clock is where it was, for no longer than its length, and then
+/// carries on from the new clock.
 class ScriptableTimer : public engine::DataAsset {
 public:
     void Describe(engine::Schema& schema) override;
@@ -37,8 +41,15 @@ public:
     engine::Signal<> cleared;
 
 private:
+    /// The wall clock, or how far it has run while the clock is behind that.
+    engine::DateTime Now() const;
+    const std::string& ReachedKey() const;
+
     std::string key;
     float duration = 0;
     mutable std::string preferenceKey;
     mutable std::optional<engine::DateTime> cachedStartTime;
+    mutable std::string reachedKey;
+    /// The latest moment of the clock that it has run to, never later than its finish.
+    mutable std::optional<engine::DateTime> reached;
 };
