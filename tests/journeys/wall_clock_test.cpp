@@ -88,11 +88,13 @@ TEST_F(ComingBack, AClockPutBackAndForthByDaysBringsNoNewDay) {
     DailyBonusInfo::Instance().SetHasClaimed(true);
     AdWatchCounts::DoubleCoin().Set(2);
     const int taskIndex = DailyTaskManager::Instance().CurrentTaskIndex();
-    for (const int days : {-3, 3}) {
-        game.ShiftClock(TimeSpan::FromDays(days));
-        game.Wait(1.1f);
-        ComeBackAfter(0);
-    }
+    game.ShiftClock(TimeSpan::FromDays(-3));
+    game.Wait(1.1f);
+    ComeBackAfter(0);
+    game.ShiftClock(TimeSpan::FromDays(3));
+    EXPECT_FALSE(AdWatchCounts::IsDayOver()) << "as a kitchen's popups ask, before the map has seen the clock";
+    game.Wait(1.1f);
+    ComeBackAfter(0);
     EXPECT_TRUE(DailyBonusInfo::Instance().HasClaimed());
     EXPECT_EQ(AdWatchCounts::DoubleCoin().Get(), 2);
     EXPECT_EQ(DailyTaskManager::Instance().CurrentTaskIndex(), taskIndex);

@@ -25,15 +25,19 @@ SavedInt StoredDaysBehind() {
     return SavedInt("GameTimerDaysBehind", 0);
 }
 
-void NoticeNewDay() {
-    const DateTime now = DateTime::Now(), midnight = now.Date().AddDays(1);
-    DateTime nextDay = StoredNextDay();
+DateTime CurrentNextDay() {
+    const DateTime nextDay = StoredNextDay();
     // Back on the day where it was set back from, the clock has that day's next day again: the days that it has come
     // forward by were counted there already.
-    if (const int behind = StoredDaysBehind(); behind > 0 && now >= nextDay.AddDays(behind - 1)) {
-        StoredNextDay() = nextDay = nextDay.AddDays(behind);
-        StoredDaysBehind() = 0;
-    }
+    const int behind = StoredDaysBehind();
+    if (behind <= 0 || DateTime::Now() < nextDay.AddDays(behind - 1)) return nextDay;
+    StoredDaysBehind() = 0;
+    StoredNextDay() = nextDay.AddDays(behind);
+    return nextDay.AddDays(behind);
+}
+
+void NoticeNewDay() {
+    const DateTime now = DateTime::Now(), midnight = now.Date().AddDays(1), nextDay = CurrentNextDay();
     if (now > nextDay) {
         GameTimer::NewDayEvent().Raise((now - nextDay).Hours());
         StoredNextDay() = midnight;
@@ -56,7 +60,7 @@ engine::Signal<int>& GameTimer::NewDayEvent() {
     return engine::Slot<GameTimerStatics>().newDayEvent;
 }
 DateTime GameTimer::NextDay() {
-    return StoredNextDay();
+    return CurrentNextDay();
 }
 
 std::string GameTimer::TimeToNextDayText() {
