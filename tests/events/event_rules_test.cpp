@@ -87,6 +87,15 @@ TEST_F(PizzaRivals, KeepAWinForLaterWhileTheClockIsBehind) {
     EXPECT_EQ(Shadow(), 10);
 }
 
+TEST_F(PizzaRivals, StandStillOnlyWhileTheRaceDoesWhenTheClockIsSetBackByDays) {
+    EXPECT_EQ(ClockRivalAfter(10.1), 3);
+    EXPECT_EQ(ClockRivalAfter(-2 * 24 * 60), 3);
+    EXPECT_EQ(ClockRivalAfter(50), 3);
+    EXPECT_NEAR(race->Timer().Remaining(), (100 - 10.1) * 60, 1) << "the race holds still with them";
+    EXPECT_EQ(ClockRivalAfter(100), 18);
+    EXPECT_NEAR(race->Timer().Remaining(), (100 - 60.1) * 60, 1);
+}
+
 TEST_F(PizzaRivals, StopAtTheFinishWhateverScoreTheyWereStoredWith) {
     race->GetRivals().at(1)->SetScore(std::numeric_limits<int>::max());
     WinAfter(0);

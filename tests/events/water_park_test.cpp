@@ -134,6 +134,20 @@ TEST_F(WaterParkRules, AHugeStoredCountOfWinsIsAnsweredCheaplyAndOnlyAsFarAsPlay
     EXPECT_LT(board.PlayerRank(), int(board.GetCompetitors().size())) << "five levels' balls lead some rivals";
 }
 
+TEST_F(WaterParkRules, RivalsStandStillOnlyWhileTheParkDoesWhenTheClockIsSetBackByDays) {
+    auto& board = park.LeaderboardData();
+    const auto leader = [&](TimeSpan move) {
+        game.ShiftClock(move);
+        board.UpdateRivalScores();
+        return board.Ranking().front()->Score();
+    };
+    const int afterADay = leader(TimeSpan::FromDays(1));
+    EXPECT_EQ(leader(TimeSpan::FromDays(-5)), afterADay);
+    EXPECT_EQ(leader(TimeSpan::FromDays(2.9)), afterADay) << "the park holds still for as long as it lasts";
+    EXPECT_GT(leader(TimeSpan::FromDays(1.1)), afterADay);
+    EXPECT_FALSE(park.IsFinished());
+}
+
 // Dish 0 is plain soup and dish 3 the salad. By level 5 there are three bowls and two salad plates.
 using SplashKitchen = KitchenTest;
 

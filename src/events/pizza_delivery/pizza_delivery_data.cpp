@@ -87,7 +87,10 @@ void Data::RecordPlayerWin() {
 }
 
 void Data::UpdateRivalScores() {
-    const engine::DateTime now = engine::DateTime::Now();
+    // On the event's own clock: one set back holds the race still, rivals and all, for no longer than the race.
+    const engine::DateTime now = Timer().Clock();
+    // Ahead of it is also where they are stopped once the player has won.
+    if (lastScoreUpdateDate.Get() > now && player->Score() < MaxRequiredScore()) lastScoreUpdateDate = now;
     if (now <= lastScoreUpdateDate.Get()) return;
 
     const int applied = MinutesRunAt(lastScoreUpdateDate), elapsed = MinutesRunAt(now);

@@ -87,7 +87,10 @@ void LeaderboardData::Start() {
 }
 
 void LeaderboardData::UpdateRivalScores() {
-    const DateTime now = DateTime::Now(), lastUpdate = lastScoreUpdateDate;
+    // On the event's own clock: one set back holds the park still, rivals and all, for no longer than the park.
+    const DateTime now = data->Timer().Clock();
+    if (lastScoreUpdateDate.Get() > now) lastScoreUpdateDate = now;
+    const DateTime lastUpdate = lastScoreUpdateDate;
     if (now <= lastUpdate) return;
 
     const int applied = data->MinutesRunAt(lastUpdate), elapsed = data->MinutesRunAt(now);

@@ -29,7 +29,7 @@ const std::string& ScriptableTimer::ReachedKey() const {
     return reachedKey;
 }
 
-DateTime ScriptableTimer::Now() const {
+DateTime ScriptableTimer::Clock() const {
     const DateTime now = DateTime::Now();
     if (!IsStarted()) return now;
     if (!cachedStartTime) {
@@ -55,7 +55,7 @@ DateTime ScriptableTimer::Now() const {
 }
 
 DateTime ScriptableTimer::StartTime() const {
-    const DateTime now = Now();
+    const DateTime now = Clock();
     if (!IsStarted()) return now;
     // A start that lies ahead of where it has run to is not one that it was given.
     if (*cachedStartTime > now) PrefDate(PreferenceKey()).Set(cachedStartTime.emplace(now));
@@ -75,7 +75,7 @@ void ScriptableTimer::SetStartTime(DateTime value) {
 }
 
 float ScriptableTimer::Elapsed() const {
-    return IsStarted() ? float((Now() - StartTime()).TotalSeconds()) : 0;
+    return IsStarted() ? float((Clock() - StartTime()).TotalSeconds()) : 0;
 }
 
 void ScriptableTimer::StartTimer(DateTime customStartTime, bool force) {

@@ -40,9 +40,11 @@ public:
 
     engine::Signal<> cleared;
 
+    /// The wall clock, or the moment that it had run to while the clock is behind that. What moves with the timer
+    /// reads this rather than the wall clock.
+    engine::DateTime Clock() const;
+
 private:
-    /// The wall clock, or how far it has run while the clock is behind that.
-    engine::DateTime Now() const;
     const std::string& ReachedKey() const;
 
     std::string key;
