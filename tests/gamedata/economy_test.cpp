@@ -2,6 +2,7 @@
 
 #include "belko_assets/events/game_event.hpp"
 #include "engine/data/content.hpp"
+#include "foundation/save/saved.hpp"
 #include "foundation/windows/notice.hpp"
 #include "gamedata/chest/chest.hpp"
 #include "gamedata/cupcakes/main_menu_cupcake.hpp"
@@ -14,7 +15,6 @@
 #include "gamedata/progress/player_info.hpp"
 #include "gamedata/remote/economy_records.hpp"
 #include "gamedata/remote/notification_record.hpp"
-#include "foundation/save/saved.hpp"
 #include "support/game_test.hpp"
 
 namespace {

@@ -43,7 +43,8 @@ DateTime ScriptableTimer::Clock() const {
     if (now >= *reached) {
         // Whole seconds, as stored; it is written no more than once a second.
         const DateTime progress = std::min(now, cachedStartTime->AddSeconds(duration));
-        if (progress - *reached >= engine::TimeSpan::FromSeconds(1)) PrefDate(ReachedKey()).Set(reached.emplace(progress));
+        if (progress - *reached >= engine::TimeSpan::FromSeconds(1))
+            PrefDate(ReachedKey()).Set(reached.emplace(progress));
         return now;
     }
     if (const engine::TimeSpan behind = *reached - now, hold = engine::TimeSpan::FromSeconds(std::max(duration, 0.0f));
