@@ -3,6 +3,7 @@
 #include "belko_assets/logging/type_based_logger.hpp"
 #include "belko_assets/storage/date_text.hpp"
 #include "belko_assets/storage/prefs.hpp"
+#include "foundation/time/clock_reading.hpp"
 
 using engine::DateTime;
 
@@ -40,19 +41,12 @@ DateTime ScriptableTimer::Clock() const {
         if (!stored) PrefDate(PreferenceKey()).Set(*cachedStartTime);
     }
     if (!reached) reached = PrefDate(ReachedKey()).Get();
-    if (now >= *reached) {
-        // Whole seconds, as stored; it is written no more than once a second.
-        const DateTime progress = std::min(now, cachedStartTime->AddSeconds(duration));
-        if (progress - *reached >= engine::TimeSpan::FromSeconds(1))
-            PrefDate(ReachedKey()).Set(reached.emplace(progress));
-        return now;
-    }
-    if (const engine::TimeSpan behind = *reached - now, hold = engine::TimeSpan::FromSeconds(std::max(duration, 0.0f));
-        behind > hold) {
-        PrefDate(PreferenceKey()).Set(cachedStartTime.emplace(*cachedStartTime - (behind - hold)));
-        PrefDate(ReachedKey()).Set(reached.emplace(*reached - (behind - hold)));
-    }
-    return *reached;
+    const ClockReading clock =
+        ReadClock(*reached, cachedStartTime->AddSeconds(duration), engine::TimeSpan::FromSeconds(duration));
+    if (clock.moveBack > engine::TimeSpan())
+        PrefDate(PreferenceKey()).Set(cachedStartTime.emplace(*cachedStartTime - clock.moveBack));
+    if (clock.reached != *reached) PrefDate(ReachedKey()).Set(reached.emplace(clock.reached));
+    return clock.now;
 }
 
 DateTime ScriptableTimer::StartTime() const {

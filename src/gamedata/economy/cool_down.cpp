@@ -1,6 +1,7 @@
 #include "gamedata/economy/cool_down.hpp"
 
 #include "foundation/save/saved.hpp"
+#include "foundation/time/clock_reading.hpp"
 
 using engine::DateTime;
 using engine::TimeSpan;
@@ -37,25 +38,14 @@ void CoolDown::SetMinutes(int value) {
 DateTime CoolDown::Now() const {
     if (!endTime) endTime = StoredEndTime(name).Get();
     if (!reached) reached = StoredReached(name).Get();
-    const DateTime now = DateTime::Now();
-    if (now >= *reached) {
-        // Whole seconds, as stored; it is written no more than once a second.
-        if (const DateTime progress = std::min(now, *endTime); progress - *reached >= TimeSpan::FromSeconds(1))
-            StoredReached(name).Set(reached.emplace(progress));
-        return now;
-    }
-    const TimeSpan behind = *reached - now;
-    if (const TimeSpan hold = TimeSpan::FromMinutes(HoldMinutes()); behind > hold) MoveBack(behind - hold);
-    return *reached;
+    const ClockReading clock = ReadClock(*reached, *endTime, TimeSpan::FromMinutes(HoldMinutes()));
+    if (clock.moveBack > TimeSpan()) StoredEndTime(name).Set(endTime.emplace(*endTime - clock.moveBack));
+    if (clock.reached != *reached) StoredReached(name).Set(reached.emplace(clock.reached));
+    return clock.now;
 }
 
 double CoolDown::HoldMinutes() const {
-    return std::max(longestMinutes ? longestMinutes() : double(Minutes()), 0.0);
-}
-
-void CoolDown::MoveBack(TimeSpan by) const {
-    StoredEndTime(name).Set(endTime.emplace(*endTime - by));
-    StoredReached(name).Set(reached.emplace(*reached - by));
+    return longestMinutes ? longestMinutes() : double(Minutes());
 }
 
 DateTime CoolDown::EndTime() const {

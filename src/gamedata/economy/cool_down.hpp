@@ -41,7 +41,6 @@ private:
     /// The wall clock, or where this countdown had got to while the clock is behind that.
     engine::DateTime Now() const;
     double HoldMinutes() const;
-    void MoveBack(engine::TimeSpan by) const;
 
     std::string name;
     std::function<double()> longestMinutes;
