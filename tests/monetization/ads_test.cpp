@@ -180,4 +180,23 @@ TEST_F(Ads, OnALimitedButtonReturnACycleAfterTheFirstView) {
     EXPECT_FALSE(game.IsActive("SoldOut"));
 }
 
+TEST_F(Ads, OnALimitedButtonAClockSetBackTakesNoneOfTheWaitBack) {
+    BootInto("limited_ad");
+    for (int view = 0; view < 2; ++view) {
+        WaitForAd();
+        game.Tap("Limited");
+        WatchAd();
+    }
+    game.ShiftClock(engine::TimeSpan::FromMinutes(40));
+    game.Step(2);
+    for (const auto back : {engine::TimeSpan::FromMinutes(-30), engine::TimeSpan::FromDays(-2)}) {
+        game.ShiftClock(back);
+        game.Step(2);
+        EXPECT_THAT(Named<engine::Text>("Timer").GetText(), testing::StartsWith("0 : 19 : ")) << back.TotalMinutes();
+    }
+    game.ShiftClock(engine::TimeSpan::FromMinutes(60 + 20));
+    game.Step(2);
+    EXPECT_EQ(Named<engine::Text>("Counter").GetText(), "2") << "once it has held still for its wait, it carries on";
+}
+
 }  // namespace

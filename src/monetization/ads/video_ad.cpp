@@ -4,6 +4,7 @@
 #include "belko_assets/storage/prefs.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
+#include "foundation/time/clock_reading.hpp"
 
 namespace {
 
@@ -11,6 +12,8 @@ const engine::Registration<VideoAd, LimitedVideoAd> registration;
 
 const PrefInt seenAdsCount{"rewarded_seenAdsCount"};
 const PrefDate lastTime{"rewarded_Ads_LastTime"};
+/// How far the wait for the next views has run.
+const PrefDate reachedTime{"rewarded_Ads_Reached"};
 
 }  // namespace
 
@@ -56,7 +59,11 @@ void LimitedVideoAd::InvokeShowEvent(bool rewarded) {
     VideoAd::InvokeShowEvent(rewarded);
     if (rewarded) {
         seenAdsCount = std::min(seenAdsCount + 1, limitCount);
-        if (seenAdsCount == 1) lastTime = engine::DateTime::Now();
+        if (seenAdsCount == 1) {
+            const engine::DateTime now = Clock();
+            lastTime = now;
+            reachedTime = now;
+        }
         onAdCompleted.Invoke();
     }
     RunActions();
@@ -66,9 +73,20 @@ void LimitedVideoAd::RunActions() const {
     (HasViewsLeft() ? adsExistActions : adsFinishedActions).Invoke();
 }
 
+engine::DateTime LimitedVideoAd::Clock() const {
+    if (!lastTime.Exists()) lastTime = engine::DateTime::Now();
+    const engine::DateTime start = lastTime, reached = reachedTime.Exists() ? reachedTime.Get() : start;
+    const engine::TimeSpan wait = engine::TimeSpan::FromMinutes(refillTime);
+    const ClockReading clock = ReadClock(reached, start + wait, wait);
+    if (clock.moveBack > engine::TimeSpan()) lastTime = start - clock.moveBack;
+    if (clock.reached != reached) reachedTime = clock.reached;
+    // A cycle that begins ahead of where it has run to has not begun.
+    if (lastTime.Get() > clock.now) lastTime = clock.now;
+    return clock.now;
+}
+
 double LimitedVideoAd::DeltaMinutes() {
-    const auto now = engine::DateTime::Now();
-    if (!lastTime.Exists() || lastTime.Get() > now) lastTime = now;
+    const auto now = Clock();
     const double minutes = (now - lastTime.Get()).TotalMinutes();
     if (minutes < refillTime || seenAdsCount == 0) return minutes;
     lastTime = now;
