@@ -252,6 +252,16 @@ TEST_F(WorldMap, TheLevelThatTheWindowShowsIsTheOneThatStarts) {
     EXPECT_EQ(CurrentLevelHolder::LevelIndex(), 3);
 }
 
+TEST_F(WorldMap, TheBoosterCardsMarksLeaveTheDoubleProfitsX2InSight) {
+    BootOnMap(game, {.level = 60});
+    game.Tap("PlayButton");
+    ASSERT_EQ(OfferedLevel(), "Level 60-1");
+    const engine::Rect icon = Named("BoosterToggles/DoubleProfit/Unlocked/Icon").WorldArea();
+    const engine::Rect lowerHalf{icon.min, {icon.max.x, icon.Center().y}};  // where its picture has the x2
+    for (const std::string mark : {"Stock", "Chosen", "Add"})
+        EXPECT_FALSE(Named("BoosterToggles/DoubleProfit/Unlocked/" + mark).WorldArea().Overlaps(lowerHalf)) << mark;
+}
+
 TEST_F(WorldMap, PlaySpendsEnergyAndTheChosenBoosterOrNeither) {
     BootOnMap(game, {.level = 10});
     auto& noBurn = engine::Assets::Load<ToggleableBooster>("boosters/no_burn");
