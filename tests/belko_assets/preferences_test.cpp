@@ -47,7 +47,27 @@ TEST_F(PreferenceFormats, DamagedArraysReadAsEmpty) {
         Prefs().SetString("key", stored);
         EXPECT_TRUE(PreferenceCodec::GetStringArray("key").empty()) << stored;
         EXPECT_TRUE(PreferenceCodec::GetIntArray("key").empty()) << stored;
+        EXPECT_TRUE(PreferenceCodec::GetIntArrayTail("key", 1).elements.empty()) << stored;
     }
+}
+
+TEST_F(PreferenceFormats, AnIntArraysTailIsReadFromAnyPlaceInItsText) {
+    // Each three bytes are four letters, and an element has four bytes after the one of the type: every way for a
+    // tail to begin within a group of letters.
+    const PrefIntArray stored{"key"};
+    for (int size = 0; size <= 7; ++size) {
+        std::vector<int> whole;
+        for (int i = 0; i < size; ++i) whole.push_back(i % 2 ? -1000 * i : 0x01020304 * i);
+        stored = whole;
+        for (int count = 0; count <= size + 1; ++count) {
+            const auto [elements, read] = PreferenceCodec::GetIntArrayTail("key", std::size_t(count));
+            EXPECT_EQ(elements, std::vector(whole.end() - std::min(count, size), whole.end())) << size << ", " << count;
+            EXPECT_EQ(read, std::size_t(size));
+        }
+    }
+    Prefs().SetString("key", "AwEAAAACAAAA");  // a text array's type
+    EXPECT_TRUE(PreferenceCodec::GetIntArrayTail("key", 1).elements.empty());
+    EXPECT_TRUE(PreferenceCodec::GetIntArrayTail("missing", 1).elements.empty());
 }
 
 TEST_F(PreferenceFormats, OnlyOneIsTrue) {

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <iostream>
+
 #include "engine/data/content.hpp"
 #include "events/juice_party/juice_party.hpp"
 #include "events/pizza_delivery/pizza_delivery_data.hpp"
@@ -34,6 +37,7 @@ data:
         rivals: [{id: 1}]
       - progressionData: {winStep: [2, [0.5, 0.5]]}
         rivals: [{id: 2}]
+    worlds: [worlds/world_1]
 )");
         race = engine::Assets::Load<PizzaDelivery::Data>("test_race/data");
         race->Start();
@@ -45,7 +49,7 @@ data:
         return race->GetRivals().at(0)->Score();
     }
     void WinAfter(int losses) {
-        game.ShiftClock(TimeSpan::FromSeconds(1));
+        game.ShiftClock(TimeSpan::FromSeconds(30));  // a quick level
         for (int i = 0; i < losses; ++i) race->RecordPlayerLoss();
         race->RecordPlayerWin();
     }
@@ -123,6 +127,51 @@ TEST_F(PizzaRivals, LoseATieAndStopWhenThePlayerHasWon) {
     EXPECT_EQ(Shadow(), 40);
     EXPECT_EQ(race->Winner(), &race->Player());
     EXPECT_EQ(ClockRivalAfter(500), 0);
+}
+
+TEST_F(PizzaRivals, AnswerNoMoreWinsThanFitInTheTimeSinceTheyLastDid) {
+    // The first world's quickest stage has two customers 4.2 s apart.
+    const engine::DateTime start = race->Timer().StartTime();
+    const auto at = [&](double seconds) { return start.AddSeconds(seconds); };
+    const struct {
+        engine::DateTime from, to;
+        int wins;
+    } cases[] = {
+        {start, at(4), 0},
+        {start, at(4.2), 1},
+        {at(60), at(120), 14},
+        {engine::DateTime(), at(60), 14},  // a moment from before the run counts from its start
+        {start, at(30 * 86400), 1428},     // no more than the run's 100 minutes hold
+        {at(120), at(60), 0},              // the clock has been set back
+    };
+    for (const auto& [from, to, wins] : cases)
+        EXPECT_EQ(race->MostWinsBetween(from, to), wins)
+            << (from - start).TotalSeconds() << " s to " << (to - start).TotalSeconds() << " s";
+}
+
+TEST_F(PizzaRivals, AnswerAHugeStoredListOfWinsCheaplyAndOnlyWithTheLatestThatCouldHaveBeenPlayed) {
+    PrefIntArray stored{"pizzaDelivery_unappliedPlayerWins"};
+    std::vector<int> wins(2'000'000, 3);
+    wins.back() = 0;
+    stored = wins;
+    game.ShiftClock(TimeSpan::FromSeconds(5));
+    race->MostWinsBetween({}, {});  // the worlds' levels are read once, and not timed
+
+    const auto timed = [](const char* what, const auto& update) {
+        const auto began = std::chrono::steady_clock::now();
+        update();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+        std::cout << what << " over a stored list of two million wins: " << took.count() << " ms\n";
+    };
+    timed("answer", [&] { race->UpdateRivalScores(); });
+    EXPECT_EQ(Shadow(), 10) << "one win without losses fits in five seconds";
+    EXPECT_TRUE(stored.Get().empty());
+
+    // A win adds to the list: thirty seconds hold seven, the six latest stored and this one.
+    stored = std::vector<int>(wins.size(), 3);
+    timed("win", [&] { WinAfter(0); });
+    EXPECT_EQ(Shadow(), 10 + 6 * 3 + 10);
+    EXPECT_TRUE(stored.Get().empty());
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "foundation/analytics/tovo_analytic_events.hpp"
+#include "gamedata/chest/chest.hpp"
 #include "gamedata/cupcakes/main_menu_cupcake.hpp"
 #include "gamedata/economy/currency.hpp"
 #include "gamedata/remote/app_info_remote.hpp"
+#include "gamedata/remote/daily_task_remote.hpp"
 #include "gamedata/remote/economy_records.hpp"
 #include "gamedata/remote/gift_remote.hpp"
 #include "gamedata/remote/kitchen_records.hpp"
+#include "meta/flights/prize.hpp"
+#include "monetization/shopping/shopping_helper.hpp"
+#include "monetization/shopping/shopping_remote.hpp"
 #include "platform/services.hpp"
 #include "support/game_test.hpp"
 
@@ -12,6 +17,7 @@ namespace {
 
 using engine::Assets;
 using engine::DateTime;
+using Monetization::Shopping::Item;
 using Monetization::Shopping::Product;
 
 struct OneValue : platform::RemoteConfig {
@@ -123,6 +129,103 @@ TEST_F(RemoteRecords, HoldTheCupcakeStorageAndUpgradePricesAsTheOthers) {
     EXPECT_EQ(UpgradePrice_Remote::Multiplier(), 1) << "every upgrade would be free";
     EXPECT_TRUE(Update(upgrades, R"({"multiplier": 0.5})"));
     EXPECT_EQ(UpgradePrice_Remote::Multiplier(), 0.5f);
+}
+
+TEST_F(RemoteRecords, HoldTheRewardsAsThePricesSoThatNoPaymentTakesFromThePlayer) {
+    auto& ads = Assets::Load<Ad_Remote>("remote/ads");
+    auto& chest = Assets::Load<Chest_Remote>("remote/chest");
+    auto& bonus = Assets::Load<DailyBonus_Remote>("remote/daily_bonus");
+    auto& tasks = Assets::Load<DailyTask_Remote>("remote/daily_tasks");
+    auto& shop = Assets::Load<Monetization::Shopping::Shopping_Remote>("shopping/catalogue");
+    auto& gifts = Assets::Load<Gift_Remote>("remote/gifts");
+    auto& tip = Assets::Load<Tip_Remote>("remote/tip");
+    const std::string me = TovoAnalyticEvents::PlayerID();
+    gifts.SetData(engine::FromJson<Gift_RemoteData>(
+        R"({"gifts": [{"player_id": ")" + me +
+        R"(", "gift_id": "g", "shopItem": {"items": [{"type": 0, "amount": 50}]}}]})"));
+
+    const auto feast = [&] { return shop.Products()["bundle_feast"]->Items(); };
+    const auto payItems = [](const std::vector<Item>& items, int times = 1) {
+        for (const Item& item : items) GrantPrize(item.type, times * item.amount, {});
+    };
+    const struct {
+        AnyRemoteConfigData& record;
+        std::string negative;  // fetched, then cached by a run from before the hold
+        std::function<std::vector<float>()> amounts;
+        std::function<void()> pay;  // as the game pays them
+    } cases[] = {
+        {ads, R"({"freeGems": -2, "freeCoins": -100, "dailyBonusMultiplier": -2})",
+         [&] {
+             return std::vector<float>{float(ads.FreeGems()), float(ads.FreeCoins()),
+                                       float(ads.DailyBonusMultiplier())};
+         },
+         [&] {
+             GrantPrize(CurrencyType::Gem, ads.FreeGems(), {});
+             GrantPrize(CurrencyType::Coin, ads.FreeCoins(), {});
+         }},
+        {chest, R"({"minReward": -1000, "additionalReward": -1, "rewardPerLevel": -0.5, "maxReward": -5})",
+         [&] {
+             return std::vector<float>{float(chest.MinReward()), float(chest.AdditionalReward()),
+                                       chest.RewardPerLevel(), float(chest.MaxReward())};
+         },
+         [] { Assets::Load<Chest>("player/chest").AddReward(); }},
+        {bonus, R"({"bonuses": [{"type": 1, "amount": -150}, {"type": 0, "amount": -3}]})",
+         [&] { return std::vector<float>{float(bonus.Bonuses().at(0).amount), float(bonus.Bonuses().at(1).amount)}; },
+         [&] {
+             for (const DailyBonusItemData& day : bonus.Bonuses())
+                 GrantPrize(day.type, ads.DailyBonusMultiplier() * day.amount, {});
+         }},
+        {tasks,
+         R"({"tasks": [{"type": "pass", "count": 5, "coin": -150}], "taskBonuses": [{"type": 0, "amount": -5}],
+            "achievementRewards": [-3]})",
+         [&] {
+             return std::vector<float>{float(tasks.Tasks().at(0).coin), float(tasks.TaskBonuses().at(0).amount),
+                                       float(tasks.AchievementRewards().at(0))};
+         },
+         [&] {
+             GrantPrize(CurrencyType::Coin, tasks.Tasks().at(0).coin, {});
+             payItems(tasks.TaskBonuses());
+             GrantPrize(CurrencyType::Gem, tasks.AchievementRewards().at(0), {});
+         }},
+        {shop,
+         R"({"products": [{"itemId": "bundle_feast", "items": [{"type": 0, "amount": -400}, {"type": 1, "amount": -1}]}]})",
+         [&] { return std::vector<float>{float(feast().at(0).amount), float(feast().at(1).amount)}; },
+         [&] { ShoppingHelper::Instance().RecieveItems(*shop.Products()["bundle_feast"]); }},
+        {gifts,
+         R"({"gifts": [{"player_id": ")" + me +
+             R"(", "gift_id": "g", "shopItem": {"items": [{"type": 0, "amount": -50}]}}]})",
+         [&] { return std::vector<float>{float(gifts.PrivateGift_Info().value().shopItem.Items().at(0).amount)}; },
+         [&] { payItems(gifts.PrivateGift_Info()->shopItem.Items()); }},
+        {tip, R"({"tip": -3})", [&] { return std::vector<float>{tip.Tip()}; }, [] {}},
+    };
+    auto& coins = Assets::Load<Currency>("economy/coin");
+    auto& gems = Assets::Load<Currency>("economy/gem");
+    for (const auto& [record, negative, amounts, pay] : cases) {
+        SCOPED_TRACE(record.RemoteKey());
+        const std::vector<float> had = amounts();
+        ASSERT_THAT(had, testing::Each(testing::Ge(0)));
+
+        EXPECT_TRUE(Update(record, negative));
+        EXPECT_EQ(amounts(), had) << "fetched";
+        coins.SetCount(1000);
+        gems.SetCount(1000);
+        pay();
+        EXPECT_GE(coins.Count(), 1000);
+        EXPECT_GE(gems.Count(), 1000);
+
+        platform::Prefs().SetString(record.PreferenceKey(), negative);
+        record.LoadData();
+        EXPECT_EQ(amounts(), had) << "cached";
+    }
+
+    // A reward of nothing is a reward, and a day that is new has none of its own to keep.
+    EXPECT_TRUE(Update(ads, R"({"freeGems": 0, "freeCoins": -1})"));
+    EXPECT_EQ(std::pair(ads.FreeGems(), ads.FreeCoins()), std::pair(0, 100));
+    EXPECT_TRUE(Update(
+        bonus, R"({"bonuses": [{"type": 1, "amount": 5}, {"type": 0, "amount": 6}, {"type": 0, "amount": -7}]})"));
+    EXPECT_THAT(bonus.Bonuses(), testing::ElementsAre(testing::Field(&DailyBonusItemData::amount, 5),
+                                                      testing::Field(&DailyBonusItemData::amount, 6),
+                                                      testing::Field(&DailyBonusItemData::amount, 0)));
 }
 
 TEST_F(RemoteRecords, VersionsCompareOverTheNumbersThatBothHave) {

@@ -111,3 +111,36 @@ std::vector<int> PreferenceCodec::GetIntArray(std::string_view key, int defaultV
     }
     return elements;
 }
+
+PreferenceCodec::IntArrayTail PreferenceCodec::GetIntArrayTail(std::string_view key, std::size_t count) {
+    if (!Prefs().HasKey(key)) return {};
+    const std::string stored = Prefs().GetString(key);
+    const std::size_t padding = stored.size() - std::min(stored.find_last_not_of('=') + 1, stored.size());
+    const std::size_t byteCount = stored.size() / 4 * 3 - std::min<std::size_t>(padding, 2);
+    if (stored.size() % 4 != 0 || byteCount % intSize != 1) return {Corrupt<int>(key), 0};
+    const std::size_t size = byteCount / intSize;
+    if (count >= size) {
+        std::vector<int> elements = GetIntArray(key);
+        const std::size_t read = elements.size();
+        return {std::move(elements), read};
+    }
+
+    // Base64 writes each three bytes as four letters: the tail is decoded from the group of its first byte.
+    const auto header = platform::FromBase64(std::string_view(stored).substr(0, 4));
+    const std::size_t first = 1 + (size - count) * intSize, group = first / 3;
+    const auto bytes = platform::FromBase64(std::string_view(stored).substr(group * 4));
+    if (!header || !bytes || bytes->size() != byteCount - group * 3) return {Corrupt<int>(key), 0};
+    if (ArrayType(header->front()) != ArrayType::Int32) {
+        Log::Error("{} is not a Int32 array", key);
+        return {};
+    }
+
+    std::vector<int> elements;
+    elements.reserve(count);
+    for (std::size_t start = first - group * 3; start < bytes->size(); start += intSize) {
+        std::uint32_t bits = 0;
+        for (std::size_t i = 0; i < intSize; ++i) bits |= std::uint32_t(std::uint8_t((*bytes)[start + i])) << 8 * i;
+        elements.push_back(int(bits));
+    }
+    return {std::move(elements), size};
+}

@@ -21,4 +21,12 @@ struct PreferenceCodec {
 
     static bool SetIntArray(std::string_view key, const std::vector<int>& intArray);
     static std::vector<int> GetIntArray(std::string_view key, int defaultValue = 0, int defaultSize = 0);
+
+    struct IntArrayTail {
+        std::vector<int> elements;
+        std::size_t size = 0;  // of the whole array
+    };
+    /// The last `count` elements of an int array, decoding no more of the text than they take, so that a huge
+    /// stored array costs no more than a short one. A missing key or an unreadable value gives no elements.
+    static IntArrayTail GetIntArrayTail(std::string_view key, std::size_t count);
 };

@@ -49,6 +49,14 @@ int EventData::MinutesRunAt(engine::DateTime moment) const {
     return int(std::max(0.0, (std::min(moment, timer->FinishTime()) - timer->StartTime()).TotalMinutes()));
 }
 
+int EventData::MostWinsBetween(engine::DateTime from, engine::DateTime to, float shortestWin) const {
+    // A level that was in play as the time ran out may still be won afterwards, so only the run's length bounds the
+    // span. A moment from before the start is no moment of this run.
+    const double seconds = (to - std::max(from, timer->StartTime())).TotalSeconds();
+    const double span = std::clamp(seconds, 0.0, double(timer->Duration()));
+    return engine::ClampToInt(std::int64_t(span / std::max(double(shortestWin), 1e-3)));
+}
+
 bool EventData::IsDueToRepeat() const {
     // The last start lies ahead once the clock has been set back.
     const double secondsApart = std::abs((engine::DateTime::Now() - LastStartDate()).TotalSeconds());

@@ -94,6 +94,9 @@ public:
     engine::DateTime LastStartDate() const { return lastStartDate; }
     /// The whole minutes that the run had lasted at that moment. They stop when its time is up.
     int MinutesRunAt(engine::DateTime moment) const;
+    /// The most levels that a player could have won between the two moments, when none is won in less than
+    /// `shortestWin` seconds and all within the run's time.
+    int MostWinsBetween(engine::DateTime from, engine::DateTime to, float shortestWin) const;
     /// Whether the player has come far enough, and a whole run's time has passed since the last start.
     bool IsDueToRepeat() const;
     /// Whether a run has been cleared since the game was launched.

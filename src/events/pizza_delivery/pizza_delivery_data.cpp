@@ -1,8 +1,11 @@
 #include "events/pizza_delivery/pizza_delivery_data.hpp"
 
+#include <limits>
 #include <set>
 
+#include "belko_assets/storage/preference_codec.hpp"
 #include "foundation/names/username_generator.hpp"
+#include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/player_info.hpp"
 #include "gamedata/remote/event_records.hpp"
@@ -21,6 +24,7 @@ void Data::Describe(engine::Schema& schema) {
     schema.Required("usernameGenerator", usernameGenerator);
     schema.Required("player", player);
     schema.Required("rivalGroups", rivalGroups);
+    schema.Required("worlds", worlds);
 }
 
 void Data::Check(std::vector<std::string>& problems) {
@@ -77,7 +81,9 @@ bool Data::IsDeliveryAtStake() const {
 
 void Data::RecordPlayerWin() {
     AddScore(*player, ScoreOfWin());
-    std::vector<int> wins = unappliedPlayerWins;
+    // While the clock is behind, the wins wait for the rivals, but no more of them than a whole run could hold.
+    const engine::DateTime start = Timer().StartTime();
+    std::vector<int> wins = UnappliedPlayerWins(MostWinsBetween(start, start.AddSeconds(Timer().Duration())));
     wins.push_back(currentPlayerLossCount);
     unappliedPlayerWins = wins;
     currentPlayerLossCount = 0;
@@ -94,12 +100,40 @@ void Data::UpdateRivalScores() {
     if (now <= lastScoreUpdateDate.Get()) return;
 
     const int applied = MinutesRunAt(lastScoreUpdateDate), elapsed = MinutesRunAt(now);
-    const std::vector<int> wins = unappliedPlayerWins;
+    // Every win is answered as it is recorded, unless the clock has been set back. More wins than fit in the time
+    // since the rivals last answered are a damaged list, which must not cost a draw for each entry nor carry the
+    // rivals to the end: the latest that fit are kept.
+    const std::vector<int> wins = UnappliedPlayerWins(MostWinsBetween(lastScoreUpdateDate, now));
     for (const RivalGroup& group : rivalGroups)
         for (auto& rival : group.rivals)
             AddScore(*rival, group.progressionData->DrawGain(*scoreCalculator, applied, elapsed, wins));
     unappliedPlayerWins.Set({});
     lastScoreUpdateDate = now;
+}
+
+std::vector<int> Data::UnappliedPlayerWins(int most) const {
+    auto [wins, size] = PreferenceCodec::GetIntArrayTail(unappliedPlayerWins.Key(), std::size_t(std::max(most, 0)));
+    if (size > wins.size())
+        engine::Log::Warning("{} wins for the rivals to answer are too many; {} are kept", size, wins.size());
+    return wins;
+}
+
+int Data::MostWinsBetween(engine::DateTime from, engine::DateTime to) const {
+    return EventData::MostWinsBetween(from, to, ShortestWin());
+}
+
+float Data::ShortestWin() const {
+    if (shortestWin) return *shortestWin;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (const auto& world : worlds) {
+        // Held only as long as it is read: a world that is not on show need not stay loaded.
+        const auto levels = world.Hold();
+        for (const auto& level : levels.Result().Levels())
+            for (int index = 0; index < Level::subLevelCount; ++index)
+                if (const SubLevel* stage = level->GetSubLevel(index))
+                    shortest = std::min(shortest, stage->ShortestWin());
+    }
+    return *(shortestWin = shortest);
 }
 
 const EventSchedule& Data::Schedule() const {

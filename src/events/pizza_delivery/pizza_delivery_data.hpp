@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "events/framework/event_data.hpp"
 #include "events/framework/milestone.hpp"
 #include "events/pizza_delivery/competitors.hpp"
 #include "kitchen/popups/event_stakes.hpp"
 #include "meta/map/level_buttons_manager_normal.hpp"
 
+class LevelList;
 class PizzaDelivery_Remote;
 
 namespace PizzaDelivery {
@@ -46,12 +49,18 @@ public:
     void RecordPlayerLoss() { ++currentPlayerLossCount; }
     /// Plays the rivals through the minutes and the player's wins that they have not had yet.
     void UpdateRivalScores();
+    /// The most of the race's levels that a player could have won between the two moments: none is won in less than
+    /// the shortest of the main worlds' stages, and all within the run's time.
+    int MostWinsBetween(engine::DateTime from, engine::DateTime to) const;
 
 private:
     const EventSchedule& Schedule() const override;
     void ResetProgress() override;
     void OnStarted() override;
     void AddScore(Competitor& competitor, int gain) const;
+    float ShortestWin() const;
+    /// The latest, no more than `most` of them.
+    std::vector<int> UnappliedPlayerWins(int most) const;
 
     std::vector<Goal> goals;
     engine::Asset<PizzaDelivery_Remote> remote;
@@ -59,6 +68,9 @@ private:
     engine::Asset<UsernameGenerator> usernameGenerator;
     engine::Asset<PizzaDelivery::Player> player;
     std::vector<RivalGroup> rivalGroups;
+    /// The main worlds, on whose new levels the race is run. Loaded only to learn how quickly they can be won.
+    std::vector<engine::AssetReference<LevelList>> worlds;
+    mutable std::optional<float> shortestWin;
 
     PrefDate lastScoreUpdateDate{"pizzaDelivery_lastScoreUpdateDate"};
     PrefInt currentPlayerLossCount{"pizzaDelivery_currentPlayerLossCount"};

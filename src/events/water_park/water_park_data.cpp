@@ -114,11 +114,7 @@ float Data::ShortestWin() const {
 }
 
 int Data::MostWinsBetween(engine::DateTime from, engine::DateTime to) const {
-    // A level that was in play as the time ran out may still be won afterwards, so only the run's length bounds the
-    // span. A moment from before the start is no moment of this run.
-    const double seconds = (to - std::max(from, Timer().StartTime())).TotalSeconds();
-    const double span = std::clamp(seconds, 0.0, double(Timer().Duration()));
-    return engine::ClampToInt(std::int64_t(span / std::max(double(ShortestWin()), 1e-3)));
+    return EventData::MostWinsBetween(from, to, ShortestWin());
 }
 
 bool Data::IsWaterSplashLevel(int levelIndex) const {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/engine.hpp"
+#include "gamedata/remote/remote_config_data.hpp"
 
 namespace Monetization::Shopping {
 namespace {
@@ -23,6 +24,10 @@ void Item::Describe(engine::Schema& schema) {
     schema.Field("type", type);
     schema.Field("amount", amount);
     schema.Field("info", info);
+}
+
+bool Item::KeepPricesOf(const Item& had) {
+    return KeepPrice(amount, had.amount);
 }
 
 void Product::ProductIdOverride::Describe(engine::Schema& schema) {
@@ -46,6 +51,10 @@ void Product::Describe(engine::Schema& schema) {
     schema.Field("items", items);
     schema.Field("uniqueId", uniqueId);
     schema.Field("spriteIndex", spriteIndex);
+}
+
+bool Product::KeepPricesOf(const Product& had) {
+    return KeepPricesOfEach(items, had.items);
 }
 
 void Product::SetOverrideProductIdQueries(std::function<std::vector<std::string>()> queries) {

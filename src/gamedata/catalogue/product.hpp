@@ -23,6 +23,8 @@ struct Item {
     std::string info;  // for a character, its name
 
     void Describe(engine::Schema& schema);
+    /// A negative amount would take from the player.
+    bool KeepPricesOf(const Item& had);
 };
 
 /// An entry of the shop's catalogue. Data and JSON call its id "itemId".
@@ -44,6 +46,8 @@ public:
     static void SetOverrideProductIdQueries(std::function<std::vector<std::string>()> queries);
 
     void Describe(engine::Schema& schema);
+    /// Holds each item's amount by the item in its place before.
+    bool KeepPricesOf(const Product& had);
 
     const std::string& ProductId() const { return productId; }
     /// What the store in use calls it.

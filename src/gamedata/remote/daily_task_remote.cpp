@@ -18,6 +18,14 @@ void DailyTasks_RemoteData::Describe(engine::Schema& schema) {
     schema.Field("achievementRewards", achievementRewards);
 }
 
+bool DailyTasks_RemoteData::KeepPricesOf(const DailyTasks_RemoteData& had) {
+    bool kept = KeepPrice(refreshGem, had.refreshGem);
+    kept |= KeepPricesOfEach(tasks, had.tasks);
+    kept |= KeepPricesOfEach(taskBonuses, had.taskBonuses);
+    kept |= KeepPricesOfEach(achievementRewards, had.achievementRewards);
+    return kept;
+}
+
 std::optional<DailyTask_Info> DailyTask_Remote::FindTask(std::string_view type) const {
     const auto found = std::ranges::find(Tasks(), type, &DailyTask_Info::type);
     return found != Tasks().end() ? std::optional(*found) : std::nullopt;

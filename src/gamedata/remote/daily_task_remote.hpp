@@ -13,6 +13,7 @@ struct DailyTask_Info {
     int coin = 0;   // the reward
 
     void Describe(engine::Schema& schema);
+    bool KeepPricesOf(const DailyTask_Info& had) { return KeepPrice(coin, had.coin); }
 };
 
 struct DailyTasks_RemoteData {
@@ -23,7 +24,8 @@ struct DailyTasks_RemoteData {
     std::vector<int> achievementRewards;  // gems, for each star
 
     void Describe(engine::Schema& schema);
-    bool KeepPricesOf(const DailyTasks_RemoteData& had) { return KeepPrice(refreshGem, had.refreshGem); }
+    /// The swap's price, and the rewards of the tasks, the bonuses and the stars, each by the one in its place before.
+    bool KeepPricesOf(const DailyTasks_RemoteData& had);
 };
 
 class DailyTask_Remote : public RemoteConfigData<DailyTasks_RemoteData> {

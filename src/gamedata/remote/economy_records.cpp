@@ -22,11 +22,27 @@ void Ad_RemoteData::Describe(engine::Schema& schema) {
     schema.Field("dailyBonusMultiplier", dailyBonusMultiplier);
 }
 
+bool Ad_RemoteData::KeepPricesOf(const Ad_RemoteData& had) {
+    bool kept = KeepPrice(freeGems, had.freeGems);
+    kept |= KeepPrice(freeCoins, had.freeCoins);
+    kept |= KeepPrice(dailyBonusMultiplier, had.dailyBonusMultiplier);
+    return kept;
+}
+
 void Chest_RemoteData::Describe(engine::Schema& schema) {
     schema.Field("minReward", minReward);
     schema.Field("additionalReward", additionalReward);
     schema.Field("rewardPerLevel", rewardPerLevel);
     schema.Field("maxReward", maxReward);
+}
+
+bool Chest_RemoteData::KeepPricesOf(const Chest_RemoteData& had) {
+    // Below zero, the growth and the cap would shrink the chest to nothing as the player goes on.
+    bool kept = KeepPrice(minReward, had.minReward);
+    kept |= KeepPrice(additionalReward, had.additionalReward);
+    kept |= KeepPrice(rewardPerLevel, had.rewardPerLevel);
+    kept |= KeepPrice(maxReward, had.maxReward);
+    return kept;
 }
 
 void Cupcake_RemoteData::Describe(engine::Schema& schema) {

@@ -21,6 +21,8 @@ struct Ad_RemoteData {
     int dailyBonusMultiplier = 0;
 
     void Describe(engine::Schema& schema);
+    /// The rewards, and the daily bonus's multiplier: a negative one would take from the player.
+    bool KeepPricesOf(const Ad_RemoteData& had);
 };
 
 /// Rewarded ads: what they give, and how many of each a day allows.
@@ -48,6 +50,7 @@ struct Chest_RemoteData {
     int maxReward = 0;
 
     void Describe(engine::Schema& schema);
+    bool KeepPricesOf(const Chest_RemoteData& had);
 };
 
 /// The gems in a chest.
@@ -83,6 +86,7 @@ struct DailyBonusItemData {
     int spriteIndex = 0;  // which picture of gems or coins
 
     void Describe(engine::Schema& schema);
+    bool KeepPricesOf(const DailyBonusItemData& had) { return KeepPrice(amount, had.amount); }
 };
 
 struct DailyBonus_RemoteData {
@@ -90,6 +94,8 @@ struct DailyBonus_RemoteData {
     int notifHour = 0;
 
     void Describe(engine::Schema& schema);
+    /// Each day by the day in the same place before.
+    bool KeepPricesOf(const DailyBonus_RemoteData& had) { return KeepPricesOfEach(bonuses, had.bonuses); }
 };
 
 class DailyBonus_Remote : public RemoteConfigData<DailyBonus_RemoteData> {

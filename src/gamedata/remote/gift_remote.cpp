@@ -25,6 +25,18 @@ void Gift_RemoteData::Describe(engine::Schema& schema) {
     schema.Field("gifts", gifts);
 }
 
+bool Gift_RemoteData::KeepPricesOf(const Gift_RemoteData& had) {
+    bool kept = false;
+    for (GiftRemoteClass& gift : gifts) {
+        const auto before = std::ranges::find_if(had.gifts, [&](const GiftRemoteClass& other) {
+            return other.player_id == gift.player_id && other.gift_id == gift.gift_id;
+        });
+        kept |= gift.shopItem.KeepPricesOf(before != had.gifts.end() ? before->shopItem
+                                                                     : Monetization::Shopping::Product{});
+    }
+    return kept;
+}
+
 std::optional<GiftRemoteClass> Gift_Remote::PrivateGift_Info() const {
     const std::string player = TovoAnalyticEvents::PlayerID();
     const std::vector<std::string> consumed = consumedGifts;

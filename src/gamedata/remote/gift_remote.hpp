@@ -18,6 +18,8 @@ struct Gift_RemoteData {
     std::vector<GiftRemoteClass> gifts;
 
     void Describe(engine::Schema& schema);
+    /// Each gift's goods by the gift of the same player and id before.
+    bool KeepPricesOf(const Gift_RemoteData& had);
 };
 
 /// Gifts that are each addressed to one player, who can take it once.

@@ -10,6 +10,8 @@ struct Tip_RemoteData {
     float tip = 0;  // what full patience adds to a bill, as a share of it
 
     void Describe(engine::Schema& schema);
+    /// Below zero the most patient customers would pay the least, down to nothing.
+    bool KeepPricesOf(const Tip_RemoteData& had) { return KeepPrice(tip, had.tip); }
 };
 
 class Tip_Remote : public RemoteConfigData<Tip_RemoteData> {

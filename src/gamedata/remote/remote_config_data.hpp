@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/data/json.hpp"
 #include "engine/engine.hpp"
@@ -39,7 +41,7 @@ private:
 };
 
 /// Gives a price that a remote value has made negative the value that it had, since spending it would pay the
-/// player. Tells whether it did.
+/// player. The same holds a reward, whose payment would take from the player. Tells whether it did.
 template <class Number>
 bool KeepPrice(Number& price, Number had) {
     if (price >= 0) return false;
@@ -47,8 +49,24 @@ bool KeepPrice(Number& price, Number had) {
     return true;
 }
 
+/// Holds the prices of each entry of a list with the entry in the same place before. An entry that had none before
+/// is held at nothing.
+template <class Entry>
+bool KeepPricesOfEach(std::vector<Entry>& entries, const std::vector<Entry>& had) {
+    bool kept = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry before = i < had.size() ? had[i] : Entry{};
+        if constexpr (std::is_arithmetic_v<Entry>)
+            kept |= KeepPrice(entries[i], before);
+        else
+            kept |= entries[i].KeepPricesOf(before);
+    }
+    return kept;
+}
+
 /// `T` is a plain record with a `Describe`, whose field names are the JSON members. In data, its defaults are
-/// `remoteObject`. A record with prices has `bool KeepPricesOf(const T& had)`, which holds them with `KeepPrice`.
+/// `remoteObject`. A record with prices or rewards has `bool KeepPricesOf(const T& had)`, which holds them with
+/// `KeepPrice`.
 template <class T>
 class RemoteConfigData : public AnyRemoteConfigData {
 public:
@@ -70,7 +88,7 @@ private:
     T WithPricesKept(T data) const {
         if constexpr (requires { data.KeepPricesOf(remoteObject); }) {
             if (data.KeepPricesOf(remoteObject))
-                engine::Log::Error("RemoteConfig {} kept the prices that it had in place of negative ones",
+                engine::Log::Error("RemoteConfig {} kept the prices and rewards that it had in place of negative ones",
                                    RemoteKey());
         }
         return data;

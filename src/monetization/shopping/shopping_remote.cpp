@@ -1,5 +1,6 @@
 #include "monetization/shopping/shopping_remote.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "monetization/shopping/shopping_engine.hpp"
@@ -24,6 +25,15 @@ void ShoppingData::TermReference::Describe(engine::Schema& schema) {
 void ShoppingData::Describe(engine::Schema& schema) {
     schema.Field("nativeCurrencyKey", nativeCurrencyKey);
     schema.Field("products", products);
+}
+
+bool ShoppingData::KeepPricesOf(const ShoppingData& had) {
+    bool kept = false;
+    for (Product& product : products) {
+        const auto before = std::ranges::find(had.products, product.ProductId(), &Product::ProductId);
+        kept |= product.KeepPricesOf(before != had.products.end() ? *before : Product{});
+    }
+    return kept;
 }
 
 const Product* ShoppingProductsWrapper::operator[](int position) const {

@@ -21,6 +21,8 @@ struct ShoppingData {
     std::vector<Product> products;
 
     void Describe(engine::Schema& schema);
+    /// Each product's goods by the first product of the same id before.
+    bool KeepPricesOf(const ShoppingData& had);
 };
 
 /// Look-ups in the catalogue as it is now. A fetch replaces it: copy a product that is to outlive the frame.
