@@ -220,6 +220,11 @@ TEST_F(Interface, RowsGridsAndTheSidesOfARowFollowTheReadingDirection) {
             << "text written to lean on the start leans on it" << in;
         EXPECT_EQ(x("Spot0"), -110) << "what does not follow the reading keeps its order" << in;
     }
+
+    Localization::SetCurrentLanguage("Persian");
+    const Vec2 before = Named("Spot0").WorldPosition();
+    Named("Spot0").SetParent(&Named("Line"), true);
+    EXPECT_EQ(Named("Spot0").WorldPosition(), before) << "moved into a mirrored row, it stays where it was";
 }
 
 TEST_F(Interface, PaintsOnlyWhatFillsMasksAndHolesLeave) {

@@ -132,16 +132,19 @@ void Object::SetParent(Object* newParent, bool keepWorldPlacement) {
     if (!newParent) newParent = &Scenes::Current();
     if (!parent || newParent == this || newParent->IsUnder(*this))
         throw std::logic_error(fmt::format("{} cannot be moved under {}", Path(), newParent->Path()));
-    std::optional<Vec2> origin;
     if (keepWorldPlacement) {
         const Matrix local = newParent->World().Inverse() * World();
         const float flip = local.Determinant() < 0 ? -1 : 1;
         rotation = glm::degrees(std::atan2(local.x.y * flip, local.x.x * flip));
         scale = {glm::length(local.x) * flip, glm::length(local.y)};
-        origin = local.origin;
+        // As the new parent will place it: from the other side where it is mirrored.
+        const bool isMirrored = newParent->IsMirrored();
+        Vec2 pin = glm::mix(anchors.min, anchors.max, pivot);
+        if (isMirrored) pin.x = 1 - pin.x;
+        position = local.origin - newParent->Area().At(pin);
+        if (isMirrored) position.x = -position.x;
     }
     newParent->Adopt(Detach());
-    if (origin) SetLocalPosition(*origin);
 }
 
 int Object::SiblingIndex() const {
