@@ -1,5 +1,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/draw/draw_list.hpp"
+#include "engine/text/localization.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/input.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -171,6 +173,58 @@ TEST_F(Interface, GridsWrapAndCloseTheGapsOfHiddenChildren) {
     Named("Cell0").SetActive(false);
     game.Step();
     EXPECT_EQ(Named("Cell2").WorldPosition(), Vec2(55, 150));
+}
+
+TEST_F(Interface, RowsGridsAndTheSidesOfARowFollowTheReadingDirection) {
+    LoadScene(R"(
+- name: Window
+  size: [400, 600]
+  mirror: true
+  children:
+    - {name: Row, at: [0, 200], size: [340, 100], Row: 10, children: [{repeat: 3, name: "Item${index}", size: 100}]}
+    - name: Grid
+      at: [0, 0]
+      size: [210, 210]
+      Grid: {columns: 2, spacing: 10, align: [0, 1]}
+      children: [{repeat: 3, name: "Cell${index}", size: 100}]
+    - name: Line
+      at: [0, -200]
+      size: [400, 100]
+      children:
+        - {name: Icon, anchor: left, pivot: [0, 0.5], at: [20, 0], size: 50}
+        - {name: Name, at: [60, 0], size: [200, 80], Text: {text: "ab", align: left}}
+        - {name: Bar, anchor: fill_right, pivot: [1, 0.5], margin: [10, 20, 0, 20], size: [100, 0]}
+        - name: Picture
+          at: [-100, 0]
+          size: 60
+          mirror: false
+          children: [{name: Badge, anchor: top_right, size: 20}]
+- {name: Board, at: [0, 400], size: [340, 100], Row: 10, children: [{repeat: 3, name: "Spot${index}", size: 100}]})");
+    const auto x = [](const char* name) { return Named(name).WorldArea().Center().x; };
+    const auto textLeft = [] { return Named<Text>("Name").TextArea().min.x + Named("Name").WorldPosition().x; };
+
+    for (const std::string_view language : {"English", "Persian", "Arabic", "English"}) {
+        Localization::SetCurrentLanguage(language);
+        game.Step();
+        const float side = language == "English" ? 1 : -1;  // where the row starts: -1 on the right
+        const std::string in = " in " + std::string(language);
+        EXPECT_EQ(x("Item0"), -110 * side) << in;
+        EXPECT_EQ(x("Item2"), 110 * side) << in;
+        EXPECT_EQ(Named("Cell0").WorldPosition(), Vec2(-55 * side, 55)) << in;
+        EXPECT_EQ(Named("Cell2").WorldPosition(), Vec2(-55 * side, -55)) << in;
+        EXPECT_EQ(x("Icon"), -155 * side) << in;
+        EXPECT_EQ(x("Bar"), 155 * side) << in;
+        EXPECT_EQ(x("Picture"), -100 * side) << in;
+        EXPECT_EQ(x("Badge"), -100 * side + 30) << "a picture keeps its parts" << in;
+        EXPECT_NEAR(side > 0 ? textLeft() : textLeft() + Named<Text>("Name").TextArea().Size().x, -40 * side, 0.01)
+            << "text written to lean on the start leans on it" << in;
+        EXPECT_EQ(x("Spot0"), -110) << "what does not follow the reading keeps its order" << in;
+    }
+
+    Localization::SetCurrentLanguage("Persian");
+    const Vec2 before = Named("Spot0").WorldPosition();
+    Named("Spot0").SetParent(&Named("Line"), true);
+    EXPECT_EQ(Named("Spot0").WorldPosition(), before) << "moved into a mirrored row, it stays where it was";
 }
 
 TEST_F(Interface, PaintsOnlyWhatFillsMasksAndHolesLeave) {

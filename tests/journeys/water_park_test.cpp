@@ -3,6 +3,7 @@
 #include "dev/player/automatic_player.hpp"
 #include "dev/player/splash_player.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/input.hpp"
 #include "events/water_park/water_park_data.hpp"
 #include "events/water_park/water_splash_actors.hpp"
@@ -140,6 +141,32 @@ TEST_F(AtTheWaterPark, FromItsAnnouncementToItsNextStart) {
     EXPECT_EQ(Coins(), coins + 400);
     EXPECT_EQ(Gems(), gems);
     EXPECT_TRUE(AreMainKitchensFullyUpgraded());
+}
+
+TEST_F(AtTheWaterPark, ItsLeaderboardReadsFromTheRightInPersianWithEveryNameBesideItsPortrait) {
+    game.options.language = "Persian";
+    dev::BootWithWaterPark(game, 3);
+    dev::EnterWaterPark(game);
+    game.Tap("LeaderboardButton");
+    ASSERT_TRUE(Shows("Leaderboard/Content"));
+    game.Wait(1);
+
+    int rows = 0;
+    for (auto& row : Named("Leaderboard").Search("Ranking/Viewport/Content")->Children()) {
+        if (!row->IsActive()) continue;
+        ++rows;
+        const auto x = [&](std::string_view part) { return row->Find(part)->WorldArea().Center().x; };
+        EXPECT_GT(x("Rank"), x("Portrait/Frame"));
+        EXPECT_GT(x("Portrait/Frame"), x("Name"));
+        EXPECT_GT(x("Name"), x("Score"));
+
+        const engine::Object& name = *row->Find("Name");
+        const engine::Rect written = name.World().Bounds(name.Require<engine::Text>().TextArea());
+        const float gap = row->Find("Portrait/Frame")->WorldArea().min.x - written.max.x;
+        EXPECT_GE(gap, 0) << name.Require<engine::Text>().ShownText();
+        EXPECT_LT(gap, 30) << name.Require<engine::Text>().ShownText();
+    }
+    EXPECT_GE(rows, 5);
 }
 
 TEST_F(AtTheWaterPark, ClosingTheFinishedEntryScreenPaysTheRankOnceEvenIfTheGameIsClosedAtOnce) {

@@ -8,6 +8,7 @@
 #include "engine/data/node.hpp"
 #include "engine/data/schema.hpp"
 #include "engine/draw/graphic.hpp"
+#include "engine/text/localization.hpp"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ void Object::Describe(Schema& schema) {
     schema.Field("margin", margin);
     schema.Field("alpha", alpha);
     schema.Field("order", order);
+    schema.Field("mirror", mirror);
     schema.Field("mask", isMask);
     schema.Field("tappable", isTappable);
     schema.Action("SetActive", &Object::SetActive);
@@ -132,10 +134,15 @@ void Object::SetParent(Object* newParent, bool keepWorldPlacement) {
         throw std::logic_error(fmt::format("{} cannot be moved under {}", Path(), newParent->Path()));
     if (keepWorldPlacement) {
         const Matrix local = newParent->World().Inverse() * World();
-        const float mirror = local.Determinant() < 0 ? -1 : 1;
-        rotation = glm::degrees(std::atan2(local.x.y * mirror, local.x.x * mirror));
-        scale = {glm::length(local.x) * mirror, glm::length(local.y)};
-        position = local.origin - newParent->Area().At(glm::mix(anchors.min, anchors.max, pivot));
+        const float flip = local.Determinant() < 0 ? -1 : 1;
+        rotation = glm::degrees(std::atan2(local.x.y * flip, local.x.x * flip));
+        scale = {glm::length(local.x) * flip, glm::length(local.y)};
+        // As the new parent will place it: from the other side where it is mirrored.
+        const bool isMirrored = newParent->IsMirrored();
+        Vec2 pin = glm::mix(anchors.min, anchors.max, pivot);
+        if (isMirrored) pin.x = 1 - pin.x;
+        position = local.origin - newParent->Area().At(pin);
+        if (isMirrored) position.x = -position.x;
     }
     newParent->Adopt(Detach());
 }
@@ -173,7 +180,31 @@ void Object::ThrowMissing(const std::type_info& type) const {
 Vec2 Object::LocalPosition() const {
     if (!parent) return position;
     const Rect frame = parent->Area();
-    return position + margin.Inside({frame.At(anchors.min), frame.At(anchors.max)}).At(pivot);
+    const Anchors placed = Anchor();
+    return Position() + Mirrored(margin).Inside({frame.At(placed.min), frame.At(placed.max)}).At(Pivot());
+}
+
+void Object::SetLocalPosition(Vec2 value) {
+    SetPosition(Position() + value - LocalPosition());
+}
+
+bool Object::IsMirrored() const {
+    if (isPlacementStale) UpdatePlacement();
+    return isMirrored;
+}
+
+bool Object::FollowsReading() const {
+    if (isPlacementStale) UpdatePlacement();
+    return followsReading;
+}
+
+Anchors Object::Mirrored(const Anchors& value) const {
+    if (!IsPlacedMirrored()) return value;
+    return {{1 - value.max.x, value.min.y}, {1 - value.min.x, value.max.y}};
+}
+
+Edges Object::Mirrored(const Edges& value) const {
+    return IsPlacedMirrored() ? Edges{value.right, value.top, value.left, value.bottom} : value;
 }
 
 void Object::SetWorldPosition(Vec2 value) {
@@ -193,12 +224,12 @@ void Object::SetSize(Vec2 value) {
 }
 
 void Object::SetAnchors(Vec2 min, Vec2 max) {
-    anchors = {min, max};
+    anchors = Mirrored(Anchors{min, max});
     InvalidatePlacement();
 }
 
 void Object::SetMargin(Edges value) {
-    margin = value;
+    margin = Mirrored(value);
     InvalidatePlacement();
 }
 
@@ -215,6 +246,8 @@ void Object::InvalidatePlacement() {
 }
 
 void Object::UpdatePlacement() const {
+    followsReading = mirror.value_or(parent && parent->FollowsReading());
+    isMirrored = followsReading && Localization::IsRightToLeft();
     resolvedSize = size - margin.Total();
     world = Matrix::Placement(LocalPosition(), rotation, scale);
     if (parent) {

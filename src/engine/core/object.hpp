@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -116,12 +117,13 @@ public:
         return found;
     }
 
-    /// Where the pivot is, measured from the anchor.
-    Vec2 Position() const { return position; }
-    void SetPosition(Vec2 value) { Change(position, value); }
+    /// Where the pivot is, measured from the anchor. This and the anchors, pivot and margin are what they are on
+    /// screen: under a mirrored parent, they are the mirror image of what the data says.
+    Vec2 Position() const { return Mirrored(position); }
+    void SetPosition(Vec2 value) { Change(position, Mirrored(value)); }
     /// Where the pivot is, measured from the parent's pivot.
     Vec2 LocalPosition() const;
-    void SetLocalPosition(Vec2 value) { SetPosition(position + value - LocalPosition()); }
+    void SetLocalPosition(Vec2 value);
     Vec2 WorldPosition() const { return World().origin; }
     void SetWorldPosition(Vec2 value);
     Vec2 Scale() const { return scale; }
@@ -134,13 +136,19 @@ public:
     Vec2 Size() const;
     void SetSize(Vec2 value);
     /// Its rectangle, measured from its pivot.
-    Rect Area() const { return {-pivot * Size(), (1.0f - pivot) * Size()}; }
+    Rect Area() const { return {-Pivot() * Size(), (1.0f - Pivot()) * Size()}; }
     Rect WorldArea() const { return World().Bounds(Area()); }
-    Vec2 Pivot() const { return pivot; }
-    void SetPivot(Vec2 value) { Change(pivot, value); }
-    const Anchors& Anchor() const { return anchors; }
+    Vec2 Pivot() const { return MirroredFraction(pivot); }
+    void SetPivot(Vec2 value) { Change(pivot, MirroredFraction(value)); }
+    Anchors Anchor() const { return Mirrored(anchors); }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetMargin(Edges value);
+
+    /// Whether it lays out what is in it from the right: its children's places, its `Layout`, the fill of its
+    /// `Image` and its left or right aligned `Text` are mirrored. True where the language reads from the right and
+    /// the object follows the reading direction, as it does when it says `mirror: true` or its parent follows it.
+    /// Pictures and letters are never flipped by it.
+    bool IsMirrored() const;
 
     const Matrix& World() const;
     Vec2 ToLocal(Vec2 worldPoint) const { return World().Inverse() * worldPoint; }
@@ -159,6 +167,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class Scenes;
 
     template <class T>
     void Change(T& field, T value) {
@@ -168,6 +177,15 @@ private:
     }
     void InvalidatePlacement();
     void UpdatePlacement() const;
+    bool FollowsReading() const;
+    /// Between the data's left-to-right placement and the one on screen, which the parent's direction decides.
+    bool IsPlacedMirrored() const { return parent && parent->IsMirrored(); }
+    Vec2 Mirrored(Vec2 offset) const { return IsPlacedMirrored() ? Vec2(-offset.x, offset.y) : offset; }
+    Vec2 MirroredFraction(Vec2 fraction) const {
+        return IsPlacedMirrored() ? Vec2(1 - fraction.x, fraction.y) : fraction;
+    }
+    Anchors Mirrored(const Anchors& value) const;
+    Edges Mirrored(const Edges& value) const;
     void NotifyParent();
     std::unique_ptr<Object> Detach();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
@@ -184,9 +202,12 @@ private:
     Edges margin;
     float rotation = 0, alpha = 1;
     int order = 0;
+    /// Unsaid: as its parent. False keeps everything below it in its authored order, for pictures made of parts and
+    /// for what is a place rather than a row: a road, a kitchen, a map.
+    std::optional<bool> mirror;
     bool isActiveSelf = true, isActive = false, isMask = false, isTappable = true, isRunningRoot = false;
 
-    mutable bool isPlacementStale = true;
+    mutable bool isPlacementStale = true, followsReading = false, isMirrored = false;
     mutable Vec2 resolvedSize{0};
     mutable Matrix world;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/core/slot.hpp"
 #include "engine/data/loader.hpp"
+#include "engine/text/localization.hpp"
 
 namespace engine {
 namespace {
@@ -21,6 +22,8 @@ Object* FindTagged(Object& object, std::string_view tag) {
 }  // namespace
 
 Scenes::Scenes() : current(std::make_unique<Object>("")), kept(std::make_unique<Object>("Kept")) {
+    // What follows the reading direction is placed anew in the new one, before anyone looks.
+    Localization::Changed().Add(&Scenes::FollowLanguage);
     FitToScreen();
     Slot<Lifecycle>().Run(*current);
     Slot<Lifecycle>().Run(*kept);
@@ -61,6 +64,12 @@ void Scenes::SwitchIfAsked() {
     if (!left.empty()) Guarded(nullptr, [&] { unloaded.Raise(left); });
     Slot<Lifecycle>().Run(*current);
     Guarded(nullptr, [&] { loaded.Raise(current->Name()); });
+}
+
+void Scenes::FollowLanguage() {
+    Scenes& scenes = Slot<Scenes>();
+    for (Object* root : {scenes.current.get(), scenes.kept.get(), scenes.next.get()})
+        if (root) root->InvalidatePlacement();
 }
 
 void Scenes::FitToScreen() {

@@ -38,6 +38,7 @@ private:
     friend class Application;
     void SwitchIfAsked();
     void FitToScreen();
+    static void FollowLanguage();
     void DestroyAll();
 
     std::unique_ptr<Object> current, kept;

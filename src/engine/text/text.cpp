@@ -280,8 +280,10 @@ Text::Prepared& Text::LaidOut() const {
 Vec2 Text::LineOrigin(std::size_t line) const {
     const TextLayout& layout = prepared->layout;
     const float start = Localization::IsRightToLeft() ? 1 : 0;
+    // In a row laid out from the right, what was written to lean on the left leans on the right.
+    const float left = Owner().IsMirrored() ? 1 : 0;
     // Fractions of the spare room to leave on the left and on top, in the order of the two enums.
-    const std::array across{0.5f, start, 1 - start, 0.0f, 1.0f};
+    const std::array across{0.5f, start, 1 - start, left, 1 - left};
     const std::array down{0.5f, 0.0f, 1.0f};
 
     const Rect area = Owner().Area();

@@ -17,7 +17,12 @@ Rect UvUnder(const Rect& part, const Rect& whole, const Rect& uv) {
     return {uv.At((part.min - whole.min) / whole.Size()), uv.At((part.max - whole.min) / whole.Size())};
 }
 
-Rect Revealed(const Rect& bounds, Image::Fill fill, float amount) {
+Rect Revealed(const Rect& bounds, Image::Fill fill, float amount, bool isMirrored) {
+    // A bar fills from the start of the reading direction; a dial is a clock, and keeps its way round.
+    if (isMirrored && fill == Image::Fill::left)
+        fill = Image::Fill::right;
+    else if (isMirrored && fill == Image::Fill::right)
+        fill = Image::Fill::left;
     switch (fill) {
         case Image::Fill::left: return {bounds.min, bounds.At({amount, 1})};
         case Image::Fill::right: return {bounds.At({1 - amount, 0}), bounds.max};
@@ -88,9 +93,10 @@ void Image::Draw(const Painter& upright) {
     else if (resolved == Fit::tile)
         DrawTiled(painter, bounds);
     else if (resolved == Fit::stretch && sprite->slices.Total() != Vec2(0))
-        DrawSliced(painter, Revealed(bounds, fill, fillAmount));  // a bar keeps its round end as it fills
+        DrawSliced(painter,
+                   Revealed(bounds, fill, fillAmount, Owner().IsMirrored()));  // a bar keeps its round end as it fills
     else
-        DrawPiece(painter, Revealed(bounds, fill, fillAmount), bounds, sprite->uv);
+        DrawPiece(painter, Revealed(bounds, fill, fillAmount, Owner().IsMirrored()), bounds, sprite->uv);
 }
 
 void Image::DrawPiece(const Painter& painter, const Rect& bounds, const Rect& area, const Rect& uv) const {
@@ -118,7 +124,7 @@ void Image::DrawSliced(const Painter& painter, const Rect& bounds) const {
 }
 
 void Image::DrawTiled(const Painter& painter, const Rect& bounds) const {
-    const Rect shown = Revealed(bounds, fill, fillAmount).Intersection(painter.VisibleArea());
+    const Rect shown = Revealed(bounds, fill, fillAmount, Owner().IsMirrored()).Intersection(painter.VisibleArea());
     if (shown.IsEmpty()) return;
     const Vec2 tile = sprite->box.Size();
     const glm::ivec2 first = (shown.min - bounds.min) / tile, last = (shown.max - bounds.min) / tile;

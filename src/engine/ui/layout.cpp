@@ -29,7 +29,8 @@ void Layout::Describe(Schema& schema) {
 }
 
 void Layout::OnLateFrame() {
-    if (Owner().ChildrenRevision() != seenRevision || Owner().Size() != seenSize) Rebuild();
+    if (Owner().ChildrenRevision() != seenRevision || Owner().Size() != seenSize || Owner().IsMirrored() != wasMirrored)
+        Rebuild();
 }
 
 void Layout::SetReversed(bool reversed) {
@@ -57,7 +58,10 @@ void Layout::Rebuild() {
     const Vec2 needed = block + padding.Total();
     Owner().SetSize({fitWidth ? needed.x : Owner().Size().x, fitHeight ? needed.y : Owner().Size().y});
 
-    const Rect room = padding.Inside(Owner().Area());
+    // Laid out as written, then mirrored about the middle where the object reads from the right.
+    const Rect area = Owner().Area();
+    const bool isMirrored = Owner().IsMirrored();
+    const Rect room = padding.Inside(area);
     float top = room.max.y - (room.Size().y - block.y) * (1 - align.y);
     for (std::size_t first = 0; first < items.size(); first += columns) {
         const auto row = rowFrom(first);
@@ -65,7 +69,8 @@ void Layout::Rebuild() {
         float left = room.min.x + (room.Size().x - size.x) * align.x;
         for (std::size_t i = 0; i < row.size(); ++i) {
             Object& item = *row[isReversed ? row.size() - 1 - i : i];
-            const Vec2 corner(left, top - size.y + (size.y - item.Size().y) * align.y);
+            const Vec2 corner(isMirrored ? area.min.x + area.max.x - left - item.Size().x : left,
+                              top - size.y + (size.y - item.Size().y) * align.y);
             item.SetLocalPosition(corner - item.Area().min);
             left += item.Size().x + spacing.x;
         }
@@ -73,6 +78,7 @@ void Layout::Rebuild() {
     }
     seenRevision = Owner().ChildrenRevision();
     seenSize = Owner().Size();
+    wasMirrored = isMirrored;
 }
 
 void Grid::Describe(Schema& schema) {

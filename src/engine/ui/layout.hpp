@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Places its object's active children by their sizes, and again whenever they or its own size change.
+/// Places its object's active children by their sizes, and again whenever they or its own size change. Rows run
+/// from the right, and so do the rows of a grid, where its object is mirrored for a right-to-left language.
 class Layout : public Component {
 public:
     void Describe(Schema& schema) override;
@@ -15,7 +16,7 @@ public:
 
     /// Lays out now, nested layouts first, for code that needs the positions in this frame.
     void Rebuild();
-    /// Whether rows run from the right.
+    /// Whether rows run the other way from their direction.
     void SetReversed(bool reversed);
     Vec2 Spacing() const { return spacing; }
     /// Takes effect at the next `Rebuild`.
@@ -37,6 +38,7 @@ private:
     std::vector<Object*> items;
     unsigned seenRevision = 0;
     Vec2 seenSize{0};
+    bool wasMirrored = false;
 };
 
 class Row : public Layout {

@@ -15,7 +15,9 @@ struct RaceStart {
     bool hasRunOnce = false;
 };
 
+/// `x` is measured from where its parent starts, which is on the right where that reads from the right.
 void AnchorAlong(engine::Object& object, float x) {
+    if (object.Parent() && object.Parent()->IsMirrored()) x = 1 - x;
     object.SetAnchors({x, object.Anchor().min.y}, {x, object.Anchor().max.y});
 }
 

@@ -4,6 +4,7 @@
 #include "dev/gallery/gallery.hpp"
 #include "dev/sandbox/sandbox.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/text/localization.hpp"
 #include "gamedata/economy/booster.hpp"
 #include "gamedata/remote/map_records.hpp"
 #include "monetization/ads/ad_reward.hpp"
@@ -48,9 +49,12 @@ const GalleryTour tour("shop", [](GameDriver& game, const Shoot& shoot) {
         UseLayout(shopType);
         game.Tap("ShopButton");
         settleAndShoot(layout + "_bundles");
+        // The shelves, and the way their list runs, are mirrored for a right-to-left reader.
+        const float side = engine::Localization::IsRightToLeft() ? -1 : 1;
         for (int drag = 0; drag < 3; ++drag)
-            game.Drag(engine::Screen::ToPixels({540, -300}),
-                      engine::Screen::ToPixels(shopType == 0 ? engine::Vec2(540, 270) : engine::Vec2(-660, -300)));
+            game.Drag(engine::Screen::ToPixels({540 * side, -300}),
+                      engine::Screen::ToPixels(shopType == 0 ? engine::Vec2(540 * side, 270)
+                                                             : engine::Vec2(-660 * side, -300)));
         settleAndShoot(layout + "_more_bundles");
         game.Tap("GemsTab");
         settleAndShoot(layout + "_gems");
