@@ -38,6 +38,7 @@ data:
       - progressionData: {winStep: [2, [0.5, 0.5]]}
         rivals: [{id: 2}]
     worlds: [worlds/world_1]
+    shortestWin: 4.2
 )");
         race = engine::Assets::Load<PizzaDelivery::Data>("test_race/data");
         race->Start();

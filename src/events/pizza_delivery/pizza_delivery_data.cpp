@@ -25,6 +25,7 @@ void Data::Describe(engine::Schema& schema) {
     schema.Required("player", player);
     schema.Required("rivalGroups", rivalGroups);
     schema.Required("worlds", worlds);
+    schema.Required("shortestWin", shortestWin);
 }
 
 void Data::Check(std::vector<std::string>& problems) {
@@ -32,6 +33,14 @@ void Data::Check(std::vector<std::string>& problems) {
     std::set<int> ids;
     for (const Rival* rival : GetRivals())
         if (!ids.insert(rival->Id()).second) problems.push_back(fmt::format("two rivals have the id {}", rival->Id()));
+    // Reading every world's levels takes longer than a frame, so the game trusts the authored figure and the check
+    // holds it to the worlds.
+    const float quickest = QuickestStageOfTheWorlds();
+    if (shortestWin <= 0 || shortestWin > quickest)
+        problems.push_back(
+            fmt::format("its shortest win, {} s, must lie above 0 and within the quickest stage of its "
+                        "worlds, {} s",
+                        shortestWin, quickest));
 }
 
 void Data::OnCreate() {
@@ -123,7 +132,10 @@ int Data::MostWinsBetween(engine::DateTime from, engine::DateTime to) const {
 }
 
 float Data::ShortestWin() const {
-    if (shortestWin) return *shortestWin;
+    return shortestWin;
+}
+
+float Data::QuickestStageOfTheWorlds() const {
     float shortest = std::numeric_limits<float>::infinity();
     for (const auto& world : worlds) {
         // Held only as long as it is read: a world that is not on show need not stay loaded.
@@ -133,7 +145,7 @@ float Data::ShortestWin() const {
                 if (const SubLevel* stage = level->GetSubLevel(index))
                     shortest = std::min(shortest, stage->ShortestWin());
     }
-    return *(shortestWin = shortest);
+    return shortest;
 }
 
 const EventSchedule& Data::Schedule() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "events/framework/event_data.hpp"
 #include "events/framework/milestone.hpp"
 #include "events/pizza_delivery/competitors.hpp"
@@ -59,6 +57,7 @@ private:
     void OnStarted() override;
     void AddScore(Competitor& competitor, int gain) const;
     float ShortestWin() const;
+    float QuickestStageOfTheWorlds() const;
     /// The latest, no more than `most` of them.
     std::vector<int> UnappliedPlayerWins(int most) const;
 
@@ -68,9 +67,11 @@ private:
     engine::Asset<UsernameGenerator> usernameGenerator;
     engine::Asset<PizzaDelivery::Player> player;
     std::vector<RivalGroup> rivalGroups;
-    /// The main worlds, on whose new levels the race is run. Loaded only to learn how quickly they can be won.
+    /// The main worlds, on whose new levels the race is run. Loaded only by the content check, which holds
+    /// `shortestWin` to them.
     std::vector<engine::AssetReference<LevelList>> worlds;
-    mutable std::optional<float> shortestWin;
+    /// In seconds: no stage of the worlds is won sooner.
+    float shortestWin = 0;
 
     PrefDate lastScoreUpdateDate{"pizzaDelivery_lastScoreUpdateDate"};
     PrefInt currentPlayerLossCount{"pizzaDelivery_currentPlayerLossCount"};
