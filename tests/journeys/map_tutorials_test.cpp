@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "belko_assets/events/game_event.hpp"
 #include "dev/driver/map_driver.hpp"
 #include "foundation/save/saved.hpp"
 #include "gamedata/economy/booster.hpp"
@@ -201,3 +202,17 @@ TEST_F(MapTutorials, AnIndexFromAnOlderListIsMovedOnOnce) {
 }
 
 }  // namespace
+
+// A job searched for just before a lesson comes up scrolls the map on under it; the level window that the search opens
+// at its end must not cover what the lesson points at, nor the window that the lesson leads to.
+TEST_F(MapTutorials, AJobSearchThatEndsUnderALessonOpensNoWindowOverIt) {
+    dev::BootAtMapTutorial(game, {.level = 24});
+    game.Tap("PlayButton");
+    dev::ReturnFromLevel(game, true);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Overlay/Content/Background"); }, 10));
+    Assets::Load<GameEvent>("map/find_extra_job").Raise();  // as the job window's Find did
+
+    EXPECT_EQ(dev::FollowMapTutorials(game), 1);
+    EXPECT_TRUE(game.IsActive("TaskWindow/Content"));
+    EXPECT_FALSE(game.IsActive("LevelWindow/Content"));
+}

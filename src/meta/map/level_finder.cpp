@@ -9,6 +9,7 @@
 #include "meta/map/level_buttons_manager_normal.hpp"
 #include "meta/map/level_unlocker_ui.hpp"
 #include "meta/map/scroll_manager.hpp"
+#include "meta/tutorials/map_tutorial_manager.hpp"
 
 namespace {
 
@@ -91,14 +92,16 @@ bool LevelFinder::IsPlayable(int levelIndex) const {
 }
 
 void LevelFinder::GoTo(int levelIndex) {
-    // The open window's Play button would start another level than it shows.
-    if (LevelWindow::IsShown()) return;
+    // The open window's Play button would start another level than it shows, and a lesson holds the map where it
+    // points.
+    if (LevelWindow::IsShown() || MapTutorialManager::IsTutorialRunning()) return;
     const auto select = [this, levelIndex] {
         levelButtonsManager->SetLevel(levelIndex, int(LevelStateManager::GetState(levelIndex)));
     };
     select();
     scrollManager->Scroll(levelIndex, [this, select] {
-        if (LevelWindow::IsShown()) return;
+        // A lesson that has come up on the way would find the window over what it points at.
+        if (LevelWindow::IsShown() || MapTutorialManager::IsTutorialRunning()) return;
         select();  // a button tapped on the way has chosen its own level
         onLevelFound->Raise();
     });
