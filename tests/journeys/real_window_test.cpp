@@ -11,7 +11,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using RealWindow = GameTest;
+/// A screen of its own, on which the game starts as from a desktop.
+class RealWindow : public GameTest {
+protected:
+    Program server{"Xvfb -displayfd 1 -screen 0 800x450x24 -nolisten tcp 2>/dev/null"};
+    const std::string display =
+        "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:" + server.ReadLine();
+    const std::string findShown = display + " timeout 60 xdotool search --sync --onlyvisible --name Kitchora";
+
+    /// Asked for only once a test has set up its game, whose data folder it names.
+    std::string Start() {
+        return fmt::format("{} ./kitchora --size 800x450 --data-dir '{}'", display, game.DataFolder().string());
+    }
+};
 
 /// Where a player taps to get through level 1, learnt by playing it without a window.
 std::vector<engine::Vec2> FirstLevelTaps(dev::GameDriver::Options options) {
@@ -32,13 +44,8 @@ TEST_F(RealWindow, ANewPlayerWinsTheFirstLevelWithTheMouse) {
     game.options.size = {800, 450};
     const std::vector<engine::Vec2> taps = FirstLevelTaps(game.options);
 
-    Program server("Xvfb -displayfd 1 -screen 0 800x450x24 -nolisten tcp 2>/dev/null");
-    const std::string display =
-        "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:" + server.ReadLine();
-    const std::string start =
-        fmt::format("{} ./kitchora --size 800x450 --data-dir '{}'", display, game.DataFolder().string());
+    const std::string start = Start();
     Program kitchora(start);
-    const std::string findShown = display + " timeout 60 xdotool search --sync --onlyvisible --name Kitchora";
     ASSERT_EQ(Program(findShown + " windowunmap --sync").Finish().status, 0);
     std::this_thread::sleep_for(1s);  // for the game to notice, and stand still
     EXPECT_EQ(Program(start + " kitchora://hello").Finish().status, 0) << "a second copy hands over its link and exits";
@@ -65,11 +72,8 @@ TEST_F(RealWindow, ANewPlayerWinsTheFirstLevelWithTheMouse) {
 
 TEST_F(RealWindow, AGameKilledWhileMinimisedLeavesItsReminders) {
     // A hidden window runs no frames, so whatever the pause schedules must be written as it is taken.
-    Program server("Xvfb -displayfd 1 -screen 0 800x450x24 -nolisten tcp 2>/dev/null");
-    const std::string display =
-        "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:" + server.ReadLine();
-    Program kitchora(fmt::format("{} ./kitchora --size 800x450 --data-dir '{}'", display, game.DataFolder().string()));
-    const std::string findShown = display + " timeout 60 xdotool search --sync --onlyvisible --name Kitchora";
+    const std::string start = Start();
+    Program kitchora(start);
     ASSERT_EQ(Program(findShown).Finish().status, 0);
     std::this_thread::sleep_for(2s);  // for its first frames
     ASSERT_EQ(Program(findShown + " windowunmap --sync").Finish().status, 0);
@@ -81,13 +85,8 @@ TEST_F(RealWindow, AGameKilledWhileMinimisedLeavesItsReminders) {
 }
 
 TEST_F(RealWindow, StartingTheGameAgainBringsItsMinimisedWindowToTheFront) {
-    Program server("Xvfb -displayfd 1 -screen 0 800x450x24 -nolisten tcp 2>/dev/null");
-    const std::string display =
-        "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:" + server.ReadLine();
-    const std::string start =
-        fmt::format("{} ./kitchora --size 800x450 --data-dir '{}'", display, game.DataFolder().string());
+    const std::string start = Start();
     Program kitchora(start);
-    const std::string findShown = display + " timeout 60 xdotool search --sync --onlyvisible --name Kitchora";
     ASSERT_EQ(Program(findShown).Finish().status, 0);
     std::this_thread::sleep_for(2s);  // for its first frames
 
