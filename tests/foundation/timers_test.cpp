@@ -1,4 +1,5 @@
 #include "engine/data/content.hpp"
+#include "foundation/save/file_based_prefs.hpp"
 #include "foundation/save/saved.hpp"
 #include "foundation/time/game_timer.hpp"
 #include "foundation/time/scriptable_timer.hpp"
@@ -124,8 +125,8 @@ TEST_F(Timers, AStoredTimerKeepsWhatItHasRunWhenTheClockIsSetBack) {
             HourTimer().Remaining();
             moves += fmt::format(" {:+}min", move.TotalMinutes());
         }
-        // As the next run reads it.
-        platform::Prefs().Flush();
+        // As the next run reads it, after a save.
+        FileBasedPrefs::ManualySave();
         game.Kill();
         game.Open();
         EXPECT_NEAR(HourTimer().Remaining(), test.remainingMinutes * 60, 1) << moves;

@@ -190,7 +190,15 @@ void FileBasedPrefs::DeleteAll() {
 }
 
 bool FileBasedPrefs::ManualySave() {
+    Saving().Raise();
     return WriteToSaveFile(GetSaveFile().ToJson());
+}
+
+engine::Signal<>& FileBasedPrefs::Saving() {
+    struct SaveSignal {
+        engine::Signal<> saving;
+    };
+    return engine::Slot<SaveSignal>().saving;
 }
 
 std::string FileBasedPrefs::GetSaveFileAsJson() {

@@ -47,6 +47,8 @@ public:
 
     /// Writes the store and, with it, all preferences. False when the preferences could not be written.
     static bool ManualySave();
+    /// Raised as a save begins, for what keeps a value in memory as it changes and stores it only to be saved.
+    static engine::Signal<>& Saving();
     static std::string GetSaveFileAsJson();
     /// Replaces what is on disk, to be loaded at the next access.
     static void OverwriteLocalSaveFile(std::string_view data);

@@ -3,6 +3,7 @@
 #include "belko_assets/logging/type_based_logger.hpp"
 #include "belko_assets/storage/date_text.hpp"
 #include "belko_assets/storage/prefs.hpp"
+#include "foundation/save/file_based_prefs.hpp"
 #include "foundation/time/clock_reading.hpp"
 
 using engine::DateTime;
@@ -45,8 +46,19 @@ DateTime ScriptableTimer::Clock() const {
         ReadClock(*reached, cachedStartTime->AddSeconds(duration), engine::TimeSpan::FromSeconds(duration));
     if (clock.moveBack > engine::TimeSpan())
         PrefDate(PreferenceKey()).Set(cachedStartTime.emplace(*cachedStartTime - clock.moveBack));
-    if (clock.reached != *reached) PrefDate(ReachedKey()).Set(reached.emplace(clock.reached));
+    if (clock.reached != *reached) {
+        reached = clock.reached;
+        if (isReachedStored)
+            FileBasedPrefs::Saving().Add(const_cast<ScriptableTimer*>(this), &ScriptableTimer::StoreReached);
+        isReachedStored = false;
+    }
     return clock.now;
+}
+
+void ScriptableTimer::StoreReached() {
+    FileBasedPrefs::Saving().Remove(this, &ScriptableTimer::StoreReached);
+    if (!isReachedStored && reached) PrefDate(ReachedKey()).Set(*reached);
+    isReachedStored = true;
 }
 
 DateTime ScriptableTimer::StartTime() const {
@@ -67,6 +79,7 @@ void ScriptableTimer::SetStartTime(DateTime value) {
     // A new start has run no way yet.
     PrefDate(ReachedKey()).Delete();
     reached.reset();
+    isReachedStored = true;
 }
 
 float ScriptableTimer::Elapsed() const {
@@ -86,6 +99,7 @@ void ScriptableTimer::Clear() {
     PrefDate(ReachedKey()).Delete();
     cachedStartTime.reset();
     reached.reset();
+    isReachedStored = true;
     cleared.Raise();
     BelkoAssets::Utilities::TypeBasedLogger::Log<ScriptableTimer>("Timer cleared");
 }

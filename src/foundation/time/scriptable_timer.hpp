@@ -46,6 +46,8 @@ public:
 
 private:
     const std::string& ReachedKey() const;
+    /// How far it has run moves on every second that it is read, so it is stored only as the game saves.
+    void StoreReached();
 
     std::string key;
     float duration = 0;
@@ -54,4 +56,5 @@ private:
     mutable std::string reachedKey;
     /// The latest moment of the clock that it has run to, never later than its finish.
     mutable std::optional<engine::DateTime> reached;
+    mutable bool isReachedStored = true;
 };
