@@ -62,7 +62,10 @@ void ScriptableTimer::StoreReached() {
 }
 
 DateTime ScriptableTimer::StartTime() const {
-    const DateTime now = Clock();
+    return StartTimeAt(Clock());
+}
+
+DateTime ScriptableTimer::StartTimeAt(DateTime now) const {
     if (!IsStarted()) return now;
     // A start that lies ahead of where it has run to is not one that it was given.
     if (*cachedStartTime > now) PrefDate(PreferenceKey()).Set(cachedStartTime.emplace(now));
@@ -83,7 +86,9 @@ void ScriptableTimer::SetStartTime(DateTime value) {
 }
 
 float ScriptableTimer::Elapsed() const {
-    return IsStarted() ? float((Clock() - StartTime()).TotalSeconds()) : 0;
+    if (!IsStarted()) return 0;
+    const DateTime now = Clock();
+    return float((now - StartTimeAt(now)).TotalSeconds());
 }
 
 void ScriptableTimer::StartTimer(DateTime customStartTime, bool force) {

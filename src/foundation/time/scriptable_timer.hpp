@@ -46,6 +46,8 @@ public:
 
 private:
     const std::string& ReachedKey() const;
+    /// `StartTime`, for a moment that `Clock` has just given.
+    engine::DateTime StartTimeAt(engine::DateTime now) const;
     /// How far it has run moves on every second that it is read, so it is stored only as the game saves.
     void StoreReached();
 

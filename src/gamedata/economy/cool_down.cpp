@@ -49,7 +49,10 @@ double CoolDown::HoldMinutes() const {
 }
 
 DateTime CoolDown::EndTime() const {
-    const DateTime now = Now();
+    return EndTimeAt(Now());
+}
+
+DateTime CoolDown::EndTimeAt(DateTime now) const {
     if (longestMinutes && *endTime > now) {
         const DateTime latest = now.AddMinutes(longestMinutes());
         if (*endTime > latest) StoredEndTime(name).Set(endTime.emplace(latest));
@@ -65,7 +68,8 @@ void CoolDown::SetEndTime(DateTime value) {
 }
 
 TimeSpan CoolDown::RemainingTime() const {
-    const TimeSpan remaining = EndTime() - Now();
+    const DateTime now = Now();
+    const TimeSpan remaining = EndTimeAt(now) - now;
     return remaining < TimeSpan::FromSeconds(1) ? TimeSpan() : remaining;
 }
 

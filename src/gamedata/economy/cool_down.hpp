@@ -41,6 +41,8 @@ private:
     /// The wall clock, or where this countdown had got to while the clock is behind that.
     engine::DateTime Now() const;
     double HoldMinutes() const;
+    /// `EndTime`, for a moment that `Now` has just given.
+    engine::DateTime EndTimeAt(engine::DateTime now) const;
 
     std::string name;
     std::function<double()> longestMinutes;
