@@ -128,11 +128,7 @@ std::vector<int> Data::UnappliedPlayerWins(int most) const {
 }
 
 int Data::MostWinsBetween(engine::DateTime from, engine::DateTime to) const {
-    return EventData::MostWinsBetween(from, to, ShortestWin());
-}
-
-float Data::ShortestWin() const {
-    return shortestWin;
+    return EventData::MostWinsBetween(from, to, shortestWin);
 }
 
 float Data::QuickestStageOfTheWorlds() const {

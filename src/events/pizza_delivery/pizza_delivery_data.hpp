@@ -56,7 +56,6 @@ private:
     void ResetProgress() override;
     void OnStarted() override;
     void AddScore(Competitor& competitor, int gain) const;
-    float ShortestWin() const;
     float QuickestStageOfTheWorlds() const;
     /// The latest, no more than `most` of them.
     std::vector<int> UnappliedPlayerWins(int most) const;
