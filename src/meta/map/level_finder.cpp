@@ -93,15 +93,15 @@ bool LevelFinder::IsPlayable(int levelIndex) const {
 
 void LevelFinder::GoTo(int levelIndex) {
     // The open window's Play button would start another level than it shows, and a lesson holds the map where it
-    // points.
-    if (LevelWindow::IsShown() || MapTutorialManager::IsTutorialRunning()) return;
+    // points; either may have come up by the end of the scroll, and the window would then cover it.
+    const auto isHeldBack = [] { return LevelWindow::IsShown() || MapTutorialManager::IsTutorialRunning(); };
+    if (isHeldBack()) return;
     const auto select = [this, levelIndex] {
         levelButtonsManager->SetLevel(levelIndex, int(LevelStateManager::GetState(levelIndex)));
     };
     select();
-    scrollManager->Scroll(levelIndex, [this, select] {
-        // A lesson that has come up on the way would find the window over what it points at.
-        if (LevelWindow::IsShown() || MapTutorialManager::IsTutorialRunning()) return;
+    scrollManager->Scroll(levelIndex, [this, select, isHeldBack] {
+        if (isHeldBack()) return;
         select();  // a button tapped on the way has chosen its own level
         onLevelFound->Raise();
     });
