@@ -6,6 +6,7 @@
 #include "foundation/analytics/service_managers.hpp"
 #include "foundation/audio/audio_manager.hpp"
 #include "foundation/region/default_language_setter.hpp"
+#include "foundation/time/game_clock.hpp"
 #include "foundation/time/game_timer.hpp"
 #include "foundation/widgets/layout_widgets.hpp"
 #include "gamedata/loading/loading_canvas.hpp"
@@ -29,13 +30,10 @@ void ConnectSceneChanges() {
 void StartGame(engine::Application& application, std::string_view firstScene) {
     engine::Application::Hooks hooks;
     hooks.beforeFirstScene = {
-        &BelkoAssets::Utilities::LogManager::OnBeforeSceneLoad,
-        &AudioManager::OnBeforeSceneLoad,
-        &ConnectSceneChanges,
-        &AppMetricaManager::Initialize,
-        &ConsecutiveLossCount::Initialize,
-        &AdWatchCounts::Initialize,
-        &DefaultLanguageSetter::RestoreSavedLanguage,
+        &GameClockStore::Restore,         &BelkoAssets::Utilities::LogManager::OnBeforeSceneLoad,
+        &AudioManager::OnBeforeSceneLoad, &ConnectSceneChanges,
+        &AppMetricaManager::Initialize,   &ConsecutiveLossCount::Initialize,
+        &AdWatchCounts::Initialize,       &DefaultLanguageSetter::RestoreSavedLanguage,
     };
     hooks.afterFirstScene = {
         &DefaultLanguageSetter::Initialize,

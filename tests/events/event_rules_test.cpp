@@ -92,13 +92,30 @@ TEST_F(PizzaRivals, KeepAWinForLaterWhileTheClockIsBehind) {
     EXPECT_EQ(Shadow(), 10);
 }
 
-TEST_F(PizzaRivals, StandStillOnlyWhileTheRaceDoesWhenTheClockIsSetBackByDays) {
+TEST_F(PizzaRivals, HaveNothingFromAClockSetBackByDaysAndForwardAgain) {
     EXPECT_EQ(ClockRivalAfter(10.1), 3);
     EXPECT_EQ(ClockRivalAfter(-2 * 24 * 60), 3);
-    EXPECT_EQ(ClockRivalAfter(50), 3);
-    EXPECT_NEAR(race->Timer().Remaining(), (100 - 10.1) * 60, 1) << "the race holds still with them";
-    EXPECT_EQ(ClockRivalAfter(100), 18);
-    EXPECT_NEAR(race->Timer().Remaining(), (100 - 60.1) * 60, 1);
+    EXPECT_EQ(ClockRivalAfter(24 * 60), 3);
+    EXPECT_EQ(ClockRivalAfter(24 * 60), 3);
+    EXPECT_NEAR(race->Timer().Remaining(), (100 - 10.1) * 60, 1) << "the race is where it was";
+    EXPECT_EQ(ClockRivalAfter(10), 6);
+    EXPECT_NEAR(race->Timer().Remaining(), (100 - 20.1) * 60, 1);
+}
+
+// While the clock is behind where the race had got to, each win is still answered as it is played.
+TEST_F(PizzaRivals, AnswerEveryWinPlayedAfterTheClockIsSetBack) {
+    ClockRivalAfter(10.1);
+    game.ShiftClock(TimeSpan::FromDays(-1));
+    for (int win = 0; win < 3; ++win) {
+        game.Wait(60);
+        race->RecordPlayerWin();
+    }
+    EXPECT_EQ(Shadow(), 30);
+    EXPECT_TRUE(PrefIntArray("pizzaDelivery_unappliedPlayerWins").Get().empty());
+    game.ShiftClock(TimeSpan::FromDays(1));
+    race->UpdateRivalScores();
+    EXPECT_EQ(Shadow(), 30) << "none is answered twice";
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
 TEST_F(PizzaRivals, StopAtTheFinishWhateverScoreTheyWereStoredWith) {

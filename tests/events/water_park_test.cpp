@@ -134,7 +134,7 @@ TEST_F(WaterParkRules, AHugeStoredCountOfWinsIsAnsweredCheaplyAndOnlyAsFarAsPlay
     EXPECT_LT(board.PlayerRank(), int(board.GetCompetitors().size())) << "five levels' balls lead some rivals";
 }
 
-TEST_F(WaterParkRules, RivalsStandStillOnlyWhileTheParkDoesWhenTheClockIsSetBackByDays) {
+TEST_F(WaterParkRules, RivalsGoOnOnlyOnceTheClockIsPastWhereTheParkHadGot) {
     auto& board = park.LeaderboardData();
     const auto leader = [&](TimeSpan move) {
         game.ShiftClock(move);
@@ -143,8 +143,8 @@ TEST_F(WaterParkRules, RivalsStandStillOnlyWhileTheParkDoesWhenTheClockIsSetBack
     };
     const int afterADay = leader(TimeSpan::FromDays(1));
     EXPECT_EQ(leader(TimeSpan::FromDays(-5)), afterADay);
-    EXPECT_EQ(leader(TimeSpan::FromDays(2.9)), afterADay) << "the park holds still for as long as it lasts";
-    EXPECT_GT(leader(TimeSpan::FromDays(1.1)), afterADay);
+    EXPECT_EQ(leader(TimeSpan::FromDays(5)), afterADay) << "back where it was, it has gone nowhere";
+    EXPECT_GT(leader(TimeSpan::FromDays(1)), afterADay);
     EXPECT_FALSE(park.IsFinished());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/data/content.hpp"
 #include "foundation/save/file_based_prefs.hpp"
 #include "foundation/save/saved.hpp"
+#include "foundation/time/game_clock.hpp"
 #include "foundation/time/game_timer.hpp"
 #include "foundation/time/scriptable_timer.hpp"
 #include "foundation/time/time_span_formatter.hpp"
@@ -103,7 +104,8 @@ TEST_F(Timers, AStartThatCannotBeReadStartsItAgainOnceAndForAll) {
     EXPECT_TRUE(HourTimer().IsFinished()) << "it ran out while the game was closed";
 }
 
-// Events and offers run on these: a clock set back neither runs an ended one again nor gives a running one more time.
+// Events and offers run on these: a clock set back neither runs an ended one again nor gives a running one more time,
+// and put forward again it gives only what lies beyond where the game had got to, in this run or the next.
 TEST_F(Timers, AStoredTimerKeepsWhatItHasRunWhenTheClockIsSetBack) {
     const auto minutes = [](double count) { return TimeSpan::FromMinutes(count); };
     const struct {
@@ -114,10 +116,17 @@ TEST_F(Timers, AStoredTimerKeepsWhatItHasRunWhenTheClockIsSetBack) {
         {{minutes(20), TimeSpan::FromDays(-2)}, 40},
         {{minutes(20), minutes(-30), minutes(30)}, 40},
         {{minutes(20), minutes(30)}, 10},
-        {{minutes(70), minutes(-30)}, 0},
-        {{minutes(70), TimeSpan::FromDays(-2)}, 0},
+        {{minutes(70), minutes(-30)}, -10},
+        {{minutes(70), TimeSpan::FromDays(-2)}, -10},
+        {{TimeSpan::FromDays(-2), TimeSpan::FromDays(2), minutes(10)}, 50},
     };
     for (const auto& test : cases) {
+        // Each from the same moment, as a player who has never played.
+        game.Kill();
+        game.options.now = DateTime(2026, 12, 26, 10);
+        game.Open();
+        platform::Prefs().DeleteKey("GameClockUtc");
+        GameClockStore::Restore();
         HourTimer().StartTimer(true);
         std::string moves;
         for (const TimeSpan move : test.moves) {
@@ -129,6 +138,7 @@ TEST_F(Timers, AStoredTimerKeepsWhatItHasRunWhenTheClockIsSetBack) {
         FileBasedPrefs::ManualySave();
         game.Kill();
         game.Open();
+        GameClockStore::Restore();
         EXPECT_NEAR(HourTimer().Remaining(), test.remainingMinutes * 60, 1) << moves;
         EXPECT_EQ(HourTimer().IsFinished(), test.remainingMinutes <= 0) << moves;
     }
@@ -175,18 +185,21 @@ TEST_F(Timers, TheMapClockCountsADayOnceWhicheverWayTheClockIsMoved) {
         {{days(-3)}, 0},
         {{days(-3), days(3)}, 0},
         {{days(-3), days(3), hours(14)}, 1},
-        {{days(-3), hours(14)}, 1},
+        {{days(-3), hours(14)}, 0},
         {{days(-3), hours(14), days(3)}, 1},
-        {{days(-3 * 365), hours(14)}, 1},
+        {{days(-3), days(1), days(1), days(1)}, 0},
+        {{days(-3), days(1), days(1), days(1), hours(14)}, 1},
+        {{days(-3 * 365), hours(14)}, 0},
+        {{days(-3 * 365), days(3 * 365)}, 0},
     };
     int newDays = 0;
-    GameTimer::NewDayEvent().Add(this, [&](int) { ++newDays; });
-    LoadScene("- {name: Clock, GameTimer: {}}");
     for (const auto& test : cases) {
         // Each from the same morning, as a player who has never been on the map.
-        game.ShiftClock(DateTime(2027, 1, 10, 10) - DateTime::Now());
-        SavedDate("GameTimerNextDay").Delete();
-        SavedInt("GameTimerDaysBehind").Delete();
+        game.Kill();
+        game.options.now = DateTime(2027, 1, 10, 10);
+        game.Open();
+        GameTimer::NewDayEvent().Add(this, [&](int) { ++newDays; });
+        LoadScene("- {name: Clock, GameTimer: {}}");
         game.Wait(1.1f);
         newDays = 0;
         std::string moves;

@@ -88,7 +88,7 @@ TEST_F(Mishaps, OnAFullDiskTheGameSaysSoPlaysOnAndKeepsWhatWasSaved) {
     EXPECT_EQ(PlayerInfo::LevelIndex(), 10) << "once there is room again, the next save catches up";
 }
 
-TEST_F(Mishaps, NoWaitHoldsOnForYearsOnceAClockThatWasYearsAheadIsPutRight) {
+TEST_F(Mishaps, NoWaitOutlastsWhatWasLeftOnceAClockThatWasYearsAheadIsPutRight) {
     const TimeSpan error = TimeSpan::FromDays(3 * 365);
     const auto comeBackAfter = [&](TimeSpan time) {
         game.Quit();
@@ -119,13 +119,14 @@ TEST_F(Mishaps, NoWaitHoldsOnForYearsOnceAClockThatWasYearsAheadIsPutRight) {
               DateTime::Now().AddDays(30));
     // As a minimised window does, which runs no frame until it is restored.
     engine::Application::Current().SetPaused(true);
-    // It holds still for as long as it could have run while the clock was ahead, and then takes the rest.
+    // The game goes on from where it had got to, and the device is told by its own clock.
     EXPECT_THAT(ReadDataFile("notifications.json"),
-                testing::AllOf(testing::ContainsRegex(R"(Full of energy!"[^}]*"fireTime": "2026-12-26T1[12]:)"),
+                testing::AllOf(testing::ContainsRegex(R"(Full of energy!"[^}]*"fireTime": "2026-12-26T10:4[45]:)"),
                                testing::Not(HasSubstr("2029-"))))
-        << "energy is full in two hours at most";
+        << "energy is full in the three quarters of an hour that were left";
 
-    comeBackAfter(TimeSpan::FromDays(1));
+    // The next day comes a day after the one the game had got to.
+    comeBackAfter(error + TimeSpan::FromDays(1));
     EXPECT_TRUE(Energy::Instance().IsMax());
     EXPECT_FALSE(cupcakes().CoolDown().IsCoolingDown());
     EXPECT_FALSE(DailyBonusInfo::Instance().HasClaimed());

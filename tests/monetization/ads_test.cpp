@@ -196,7 +196,10 @@ TEST_F(Ads, OnALimitedButtonAClockSetBackTakesNoneOfTheWaitBack) {
     }
     game.ShiftClock(engine::TimeSpan::FromMinutes(60 + 20));
     game.Step(2);
-    EXPECT_EQ(Named<engine::Text>("Counter").GetText(), "2") << "once it has held still for its wait, it carries on";
+    EXPECT_THAT(Named<engine::Text>("Timer").GetText(), testing::StartsWith("0 : 19 : ")) << "still behind";
+    game.ShiftClock(engine::TimeSpan::FromDays(2) - engine::TimeSpan::FromMinutes(30));
+    game.Step(2);
+    EXPECT_EQ(Named<engine::Text>("Counter").GetText(), "2") << "once past where the game had got to, it counts on";
 }
 
 }  // namespace

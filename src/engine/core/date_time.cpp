@@ -25,6 +25,19 @@ struct WallClockState {
     TimeSpan shift;
 };
 
+/// Where the game clock stood, in UTC, at a reading of the steady clock. It starts afresh with each run.
+struct GameClockState {
+    std::optional<DateTime> utc;
+    TimeSpan steady;
+};
+
+/// A clock that nobody sets: in a simulated run, the frames' real time, rounded as the simulated wall clock is, so
+/// that the run stays repeatable and the two agree to the millisecond.
+TimeSpan Steady() {
+    if (Slot<WallClockState>().simulatedStart) return TimeSpan::FromSeconds(Time::RealNow());
+    return {chrono::floor<chrono::milliseconds>(chrono::steady_clock::now().time_since_epoch()).count()};
+}
+
 chrono::year_month_day CivilDate(TimeSpan sinceYearOne) {
     return firstDay + chrono::days(sinceYearOne.Days());
 }
@@ -66,14 +79,17 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 }
 
 DateTime DateTime::Now() {
-    const auto& state = Slot<WallClockState>();
-    if (state.simulatedStart) return state.simulatedStart->AddSeconds(Time::RealNow()) + state.shift;
-    const auto sinceEpoch = chrono::floor<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch());
-    return UnixEpoch() + TimeSpan{sinceEpoch.count()} + WallClock::UtcOffset() + state.shift;
+    return UtcNow() + WallClock::UtcOffset();
 }
 
 DateTime DateTime::UtcNow() {
-    return Now() - WallClock::UtcOffset();
+    auto& state = Slot<GameClockState>();
+    const DateTime wall = WallClock::UtcNow();
+    const TimeSpan steady = Steady();
+    const DateTime carried = state.utc ? *state.utc + (steady - state.steady) : wall;
+    if (carried > wall) return carried;
+    state = {wall, steady};
+    return wall;
 }
 
 int DateTime::Year() const {
@@ -100,11 +116,24 @@ DateTime DateTime::operator+(TimeSpan span) const {
 
 void WallClock::Simulate(DateTime now) {
     Slot<WallClockState>() = {now.AddSeconds(-Time::RealNow()), {}};
+    Slot<GameClockState>() = {};
 }
 
 void WallClock::Shift(TimeSpan by) {
     auto& state = Slot<WallClockState>();
     state.shift = state.shift + by;
+}
+
+DateTime WallClock::Now() {
+    const auto& state = Slot<WallClockState>();
+    if (state.simulatedStart) return state.simulatedStart->AddSeconds(Time::RealNow()) + state.shift;
+    const auto sinceEpoch = chrono::floor<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch());
+    return DateTime::UnixEpoch() + TimeSpan{sinceEpoch.count()} + UtcOffset() + state.shift;
+}
+
+void GameClock::Restore(DateTime utc) {
+    const DateTime now = DateTime::UtcNow();
+    if (utc > now) Slot<GameClockState>() = {utc, Steady()};
 }
 
 TimeSpan WallClock::UtcOffset() {

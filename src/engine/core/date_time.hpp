@@ -44,7 +44,7 @@ public:
     /// Reads "2026-12-26", with or without a time after a "T" or a blank.
     static std::optional<DateTime> ParseIso(std::string_view text);
 
-    /// The run's wall clock.
+    /// The game's clock, in the current zone: what every rule of the game reads. See `GameClock`.
     static DateTime Now();
     static DateTime UtcNow();
     static DateTime Today() { return Now().Date(); }
@@ -78,7 +78,8 @@ private:
     TimeSpan sinceYearOne;
 };
 
-/// What `DateTime::Now` reads: the system's clock, or a simulated one that runs with the frames.
+/// The device's clock, which a player may set anywhere: the system's, or a simulated one that runs with the frames.
+/// Only the game clock reads it.
 class WallClock {
 public:
     static void Simulate(DateTime now);
@@ -86,6 +87,18 @@ public:
     static void Shift(TimeSpan by);
     /// How far local time is ahead of UTC.
     static TimeSpan UtcOffset();
+    static DateTime Now();
+    static DateTime UtcNow() { return Now() - UtcOffset(); }
+};
+
+/// The game's one clock. Its time, in UTC, is the later of the wall clock and its last reading plus the real time
+/// that has passed since, on a steady clock of the run: a wall clock set back holds nothing back, and one set
+/// forward again only gives what lies beyond where the game already is. `DateTime::Now` is it in the current zone.
+class GameClock {
+public:
+    /// Carries it on to `utc` when that is later: the game time that was stored as the game last saved, so that a
+    /// clock set back while the game is closed takes nothing back either.
+    static void Restore(DateTime utc);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "belko_assets/storage/preference_codec.hpp"
 #include "foundation/names/username_generator.hpp"
+#include "foundation/time/game_clock.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/player_info.hpp"
@@ -90,28 +91,28 @@ bool Data::IsDeliveryAtStake() const {
 
 void Data::RecordPlayerWin() {
     AddScore(*player, ScoreOfWin());
-    // While the clock is behind, the wins wait for the rivals, but no more of them than a whole run could hold.
-    const engine::DateTime start = Timer().StartTime();
-    std::vector<int> wins = UnappliedPlayerWins(MostWinsBetween(start, start.AddSeconds(Timer().Duration())));
+    std::vector<int> wins = UnappliedPlayerWins(MostWinsBetween(Timer().StartTime(), Timer().FinishTime()));
     wins.push_back(currentPlayerLossCount);
     unappliedPlayerWins = wins;
     currentPlayerLossCount = 0;
-    UpdateRivalScores();
-    // The rivals stop where they stand.
-    if (player->Score() >= MaxRequiredScore()) lastScoreUpdateDate = Timer().FinishTime();
+    // The win that takes the player to the finish is answered too, so that a rival may draw level.
+    AnswerRivals();
 }
 
 void Data::UpdateRivalScores() {
-    // On the event's own clock: one set back holds the race still, rivals and all, for no longer than the race.
-    const engine::DateTime now = Timer().Clock();
-    // Ahead of it is also where they are stopped once the player has won.
-    if (lastScoreUpdateDate.Get() > now && player->Score() < MaxRequiredScore()) lastScoreUpdateDate = now;
+    // Once the player has won, the rivals stop where they stand.
+    if (player->Score() < MaxRequiredScore()) AnswerRivals();
+}
+
+void Data::AnswerRivals() {
+    const engine::DateTime now = engine::DateTime::Now();
+    if (!IsPlayedMoment(lastScoreUpdateDate)) lastScoreUpdateDate = now;
     if (now <= lastScoreUpdateDate.Get()) return;
 
     const int applied = MinutesRunAt(lastScoreUpdateDate), elapsed = MinutesRunAt(now);
-    // Every win is answered as it is recorded, unless the clock has been set back. More wins than fit in the time
-    // since the rivals last answered are a damaged list, which must not cost a draw for each entry nor carry the
-    // rivals to the end: the latest that fit are kept.
+    // Every win is answered as it is recorded. More wins than fit in the time since the rivals last answered are a
+    // damaged list, which must not cost a draw for each entry nor carry the rivals to the end: the latest that fit
+    // are kept.
     const std::vector<int> wins = UnappliedPlayerWins(MostWinsBetween(lastScoreUpdateDate, now));
     for (const RivalGroup& group : rivalGroups)
         for (auto& rival : group.rivals)

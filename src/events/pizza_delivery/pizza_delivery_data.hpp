@@ -56,6 +56,8 @@ private:
     void ResetProgress() override;
     void OnStarted() override;
     void AddScore(Competitor& competitor, int gain) const;
+    /// `UpdateRivalScores`, whoever has won.
+    void AnswerRivals();
     float QuickestStageOfTheWorlds() const;
     /// The latest, no more than `most` of them.
     std::vector<int> UnappliedPlayerWins(int most) const;

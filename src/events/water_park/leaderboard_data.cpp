@@ -4,6 +4,7 @@
 
 #include "events/water_park/water_park_data.hpp"
 #include "foundation/names/username_generator.hpp"
+#include "foundation/time/game_clock.hpp"
 
 using engine::DateTime;
 using engine::Random;
@@ -87,9 +88,8 @@ void LeaderboardData::Start() {
 }
 
 void LeaderboardData::UpdateRivalScores() {
-    // On the event's own clock: one set back holds the park still, rivals and all, for no longer than the park.
-    const DateTime now = data->Timer().Clock();
-    if (lastScoreUpdateDate.Get() > now) lastScoreUpdateDate = now;
+    const DateTime now = DateTime::Now();
+    if (!IsPlayedMoment(lastScoreUpdateDate)) lastScoreUpdateDate = now;
     const DateTime lastUpdate = lastScoreUpdateDate;
     if (now <= lastUpdate) return;
 

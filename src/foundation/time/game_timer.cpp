@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/save/saved.hpp"
+#include "foundation/time/game_clock.hpp"
 
 using engine::DateTime;
 
@@ -20,32 +21,21 @@ SavedDate StoredNextDay() {
     return SavedDate("GameTimerNextDay", DateTime::Today());
 }
 
-/// The whole days by which the clock was set back further than travel explains, since it was last where it had been.
-SavedInt StoredDaysBehind() {
-    return SavedInt("GameTimerDaysBehind", 0);
-}
-
+/// The stored next day, or the coming midnight in place of one that play cannot have written: the day it had begun
+/// is not taken, nor a new one given.
 DateTime CurrentNextDay() {
     const DateTime nextDay = StoredNextDay();
-    // Back on the day where it was set back from, the clock has that day's next day again: the days that it has come
-    // forward by were counted there already.
-    const int behind = StoredDaysBehind();
-    if (behind <= 0 || DateTime::Now() < nextDay.AddDays(behind - 1)) return nextDay;
-    StoredDaysBehind() = 0;
-    StoredNextDay() = nextDay.AddDays(behind);
-    return nextDay.AddDays(behind);
+    if (IsPlayedMoment(nextDay, engine::TimeSpan::FromDays(1))) return nextDay;
+    const DateTime midnight = DateTime::Today().AddDays(1);
+    StoredNextDay() = midnight;
+    return midnight;
 }
 
 void NoticeNewDay() {
-    const DateTime now = DateTime::Now(), midnight = now.Date().AddDays(1), nextDay = CurrentNextDay();
-    if (now > nextDay) {
-        GameTimer::NewDayEvent().Raise((now - nextDay).Hours());
-        StoredNextDay() = midnight;
-    } else if (nextDay > midnight.AddDays(1)) {
-        // A clock set back by more than travel explains must not hold the next day up for as long.
-        StoredDaysBehind() += int(std::lround((nextDay - midnight).TotalDays()));
-        StoredNextDay() = midnight;
-    }
+    const DateTime now = DateTime::Now(), nextDay = CurrentNextDay();
+    if (now <= nextDay) return;
+    GameTimer::NewDayEvent().Raise((now - nextDay).Hours());
+    StoredNextDay() = now.Date().AddDays(1);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "gamedata/economy/cool_down.hpp"
 
 #include "foundation/save/saved.hpp"
-#include "foundation/time/clock_reading.hpp"
 
 using engine::DateTime;
 using engine::TimeSpan;
@@ -15,10 +14,6 @@ SavedInt StoredMinutes(const std::string& name) {
 // Missing, it has ended: a countdown that has never run gives nothing and holds nothing back.
 SavedDate StoredEndTime(const std::string& name) {
     return SavedDate(name + "EndTime", DateTime());
-}
-
-SavedDate StoredReached(const std::string& name) {
-    return SavedDate(name + "Reached", DateTime());
 }
 
 }  // namespace
@@ -35,26 +30,10 @@ void CoolDown::SetMinutes(int value) {
     StoredMinutes(name).Set(value);
 }
 
-DateTime CoolDown::Now() const {
-    if (!endTime) endTime = StoredEndTime(name).Get();
-    if (!reached) reached = StoredReached(name).Get();
-    const ClockReading clock = ReadClock(*reached, *endTime, TimeSpan::FromMinutes(HoldMinutes()));
-    if (clock.moveBack > TimeSpan()) StoredEndTime(name).Set(endTime.emplace(*endTime - clock.moveBack));
-    if (clock.reached != *reached) StoredReached(name).Set(reached.emplace(clock.reached));
-    return clock.now;
-}
-
-double CoolDown::HoldMinutes() const {
-    return longestMinutes ? longestMinutes() : double(Minutes());
-}
-
 DateTime CoolDown::EndTime() const {
-    return EndTimeAt(Now());
-}
-
-DateTime CoolDown::EndTimeAt(DateTime now) const {
-    if (longestMinutes && *endTime > now) {
-        const DateTime latest = now.AddMinutes(longestMinutes());
+    if (!endTime) endTime = StoredEndTime(name).Get();
+    if (longestMinutes) {
+        const DateTime latest = DateTime::Now().AddMinutes(longestMinutes());
         if (*endTime > latest) StoredEndTime(name).Set(endTime.emplace(latest));
     }
     return *endTime;
@@ -63,13 +42,10 @@ DateTime CoolDown::EndTimeAt(DateTime now) const {
 void CoolDown::SetEndTime(DateTime value) {
     endTime = value;
     StoredEndTime(name).Set(value);
-    // From now on it has run as far as the clock.
-    Now();
 }
 
 TimeSpan CoolDown::RemainingTime() const {
-    const DateTime now = Now();
-    const TimeSpan remaining = EndTimeAt(now) - now;
+    const TimeSpan remaining = EndTime() - DateTime::Now();
     return remaining < TimeSpan::FromSeconds(1) ? TimeSpan() : remaining;
 }
 
@@ -85,7 +61,7 @@ void CoolDown::Start(int periodMinutes) {
     }
     SetMinutes(periodMinutes);
     // A little short of the period, so that a display starts at 19:59 and not at 20:00.
-    SetEndTime(Now().AddMinutes(periodMinutes).AddSeconds(-0.1));
+    SetEndTime(DateTime::Now().AddMinutes(periodMinutes).AddSeconds(-0.1));
     OnStarted.Raise();
 }
 
@@ -95,7 +71,7 @@ void CoolDown::Decrease() {
 }
 
 void CoolDown::Finish() {
-    SetEndTime(Now());
+    SetEndTime(DateTime::Now());
     OnEnded.Raise();
 }
 

@@ -2,12 +2,7 @@
 
 #include "engine/engine.hpp"
 
-/// A countdown on the wall clock, which goes on while the game is closed.
-///
-/// It remembers how far it has run, and a clock that is set back takes none of that back: it holds still until the
-/// clock is where it was, so that a wait which a clock ahead has already paid is not paid again, and a clock that is
-/// put right after a while gives and takes nothing. It holds still no longer than its longest length, or else its
-/// period, and then carries on from the new clock.
+/// A countdown on the game clock, which goes on while the game is closed.
 class CoolDown {
 public:
     CoolDown() = default;
@@ -38,18 +33,10 @@ public:
     engine::Signal<> OnStarted, OnEnded, OnTimeChanged;
 
 private:
-    /// The wall clock, or where this countdown had got to while the clock is behind that.
-    engine::DateTime Now() const;
-    double HoldMinutes() const;
-    /// `EndTime`, for a moment that `Now` has just given.
-    engine::DateTime EndTimeAt(engine::DateTime now) const;
-
     std::string name;
     std::function<double()> longestMinutes;
     /// Kept here as well, since the stored text has whole seconds only.
     mutable std::optional<engine::DateTime> endTime;
-    /// The latest moment of the clock that it has run to, which is never later than its end.
-    mutable std::optional<engine::DateTime> reached;
 };
 
 /// "mm:ss", or "hh:mm:ss" with as many hours as it takes.

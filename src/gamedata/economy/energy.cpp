@@ -87,7 +87,5 @@ void Energy::OfferNotification() {
 }
 
 NotifInfoClass Energy::CalculateEnergyTime() {
-    // Its end, rather than now and what is left, which a clock that has been set back holds still for a while.
-    const engine::DateTime full = recoveringTime.IsCoolingDown() ? recoveringTime.EndTime() : engine::DateTime::Now();
-    return {.tag = "energy", .date = full.AddSeconds(-5)};
+    return {.tag = "energy", .date = (engine::DateTime::Now() + recoveringTime.RemainingTime()).AddSeconds(-5)};
 }

@@ -70,6 +70,8 @@ void LocalNotificationManager::ScheduleTerms(const std::string& titleName, const
 void LocalNotificationManager::ScheduleLocalNotification_Date(std::string title, std::string body,
                                                               DateTime date) const {
     if (title.empty() && body.empty()) return engine::Log::Error("A notification names no text that this version has");
+    // The device shows it by its own clock, which may be behind the game's.
+    date = date + (engine::WallClock::Now() - DateTime::Now());
     platform::Notifications().Schedule({std::move(title), std::move(body), date, "icon_0", "icon_1"}, ChannelId());
 }
 

@@ -4,7 +4,7 @@
 #include "belko_assets/storage/prefs.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
-#include "foundation/time/clock_reading.hpp"
+#include "foundation/time/game_clock.hpp"
 
 namespace {
 
@@ -12,8 +12,6 @@ const engine::Registration<VideoAd, LimitedVideoAd> registration;
 
 const PrefInt seenAdsCount{"rewarded_seenAdsCount"};
 const PrefDate lastTime{"rewarded_Ads_LastTime"};
-/// How far the wait for the next views has run.
-const PrefDate reachedTime{"rewarded_Ads_Reached"};
 
 }  // namespace
 
@@ -59,11 +57,7 @@ void LimitedVideoAd::InvokeShowEvent(bool rewarded) {
     VideoAd::InvokeShowEvent(rewarded);
     if (rewarded) {
         seenAdsCount = std::min(seenAdsCount + 1, limitCount);
-        if (seenAdsCount == 1) {
-            const engine::DateTime now = Clock();
-            lastTime = now;
-            reachedTime = now;
-        }
+        if (seenAdsCount == 1) lastTime = engine::DateTime::Now();
         onAdCompleted.Invoke();
     }
     RunActions();
@@ -73,21 +67,15 @@ void LimitedVideoAd::RunActions() const {
     (HasViewsLeft() ? adsExistActions : adsFinishedActions).Invoke();
 }
 
-engine::DateTime LimitedVideoAd::Clock() const {
-    if (!lastTime.Exists()) lastTime = engine::DateTime::Now();
-    const engine::DateTime start = lastTime, reached = reachedTime.Exists() ? reachedTime.Get() : start;
-    const engine::TimeSpan wait = engine::TimeSpan::FromMinutes(refillTime);
-    const ClockReading clock = ReadClock(reached, start + wait, wait);
-    if (clock.moveBack > engine::TimeSpan()) lastTime = start - clock.moveBack;
-    if (clock.reached != reached) reachedTime = clock.reached;
-    // A cycle that begins ahead of where it has run to has not begun.
-    if (lastTime.Get() > clock.now) lastTime = clock.now;
-    return clock.now;
+engine::DateTime LimitedVideoAd::CycleStart() const {
+    // A start that is missing or that play cannot have written begins the wait now.
+    if (!lastTime.Exists() || !IsPlayedMoment(lastTime)) lastTime = engine::DateTime::Now();
+    return lastTime;
 }
 
 double LimitedVideoAd::DeltaMinutes() {
-    const auto now = Clock();
-    const double minutes = (now - lastTime.Get()).TotalMinutes();
+    const auto now = engine::DateTime::Now();
+    const double minutes = (now - CycleStart()).TotalMinutes();
     if (minutes < refillTime || seenAdsCount == 0) return minutes;
     lastTime = now;
     seenAdsCount = 0;

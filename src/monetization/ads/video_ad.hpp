@@ -33,9 +33,8 @@ public:
 private:
     bool HasViewsLeft() const;
     void RunActions() const;
+    engine::DateTime CycleStart() const;
     /// The minutes since the cycle began. Ends a cycle that has run its time.
-    /// The wall clock, or how far the wait for the next views had run while the clock is behind that.
-    engine::DateTime Clock() const;
     double DeltaMinutes();
 
     int refillTime = 0;  // minutes

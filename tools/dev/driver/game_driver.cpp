@@ -53,7 +53,7 @@ void GameDriver::Quit() {
 }
 
 void GameDriver::Kill() {
-    if (application) options.now = engine::DateTime::Now();
+    if (application) options.now = engine::WallClock::Now();
     application.reset();
 }
 
