@@ -3,6 +3,7 @@
 #include "events/water_park/water_park_data.hpp"
 #include "events/water_park/water_park_stations.hpp"
 #include "kitchen/kitchen_test.hpp"
+#include "platform/preferences.hpp"
 
 namespace {
 
@@ -146,6 +147,35 @@ TEST_F(WaterParkRules, RivalsGoOnOnlyOnceTheClockIsPastWhereTheParkHadGot) {
     EXPECT_EQ(leader(TimeSpan::FromDays(5)), afterADay) << "back where it was, it has gone nowhere";
     EXPECT_GT(leader(TimeSpan::FromDays(1)), afterADay);
     EXPECT_FALSE(park.IsFinished());
+}
+
+// Moments that play cannot have written are read as unreadable ones are: replaced by the present, paying nothing. The
+// park's old marks of how far it had run are no longer read at all.
+TEST_F(WaterParkRules, AStoredMomentThatPlayCannotHaveWrittenPaysNothing) {
+    const struct {
+        const char *key, *value;
+    } cases[] = {
+        {"waterPark_lastScoreUpdateDate", "12/31/9999 23:59:59"},
+        {"waterPark_lastScoreUpdateDate", "01/01/1970 00:00:00"},
+        {"waterPark_timerReached", "12/31/9999 23:59:59"},
+        {"waterPark_timerStart", "01/01/1970 00:00:00"},
+        {"waterPark_timerStart", "12/31/9999 23:59:59"},
+    };
+    for (const auto [key, value] : cases) {
+        dev::WaterParkData().Start();
+        Win(3);
+        platform::Prefs().SetString(key, value);
+        platform::Prefs().Flush();
+        game.Kill();
+        game.Open();
+        WaterPark::Data& stored = dev::WaterParkData();
+        game.ShiftClock(TimeSpan::FromMinutes(1));
+        stored.LeaderboardData().UpdateRivalScores();
+        EXPECT_FALSE(stored.IsFinished()) << key << " " << value;
+        EXPECT_GT(stored.Timer().Remaining(), stored.Timer().Duration() - 120) << key << " " << value;
+        for (const WaterPark::Rival* rival : stored.LeaderboardData().GetRivals())
+            EXPECT_LE(rival->Score(), stored.GetDefaultBallCountForLevels(3)) << key << " " << value;
+    }
 }
 
 // Dish 0 is plain soup and dish 3 the salad. By level 5 there are three bowls and two salad plates.

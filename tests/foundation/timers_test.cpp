@@ -212,6 +212,28 @@ TEST_F(Timers, TheMapClockCountsADayOnceWhicheverWayTheClockIsMoved) {
     }
 }
 
+// A next day or a start that play cannot have written gives no new day and no finished timer.
+TEST_F(Timers, AStoredMomentThatPlayCannotHaveWrittenIsReadAsThePresent) {
+    int newDays = 0;
+    GameTimer::NewDayEvent().Add(this, [&](int) { ++newDays; });
+    for (const char* damaged : {"12/31/9999 23:59:59", "01/03/2027 00:00:00"}) {
+        FileBasedPrefs::SetString("GameTimerNextDay", damaged);
+        EXPECT_EQ(GameTimer::NextDay(), DateTime(2026, 12, 27)) << damaged;
+    }
+    LoadScene("- {name: Clock, GameTimer: {}}");
+    game.Wait(1.1f);
+    EXPECT_EQ(newDays, 0);
+
+    for (const char* damaged : {"12/31/9999 23:59:59", "01/01/1970 00:00:00", "12/31/2026 10:00:00"}) {
+        platform::Prefs().SetString("sale_timerStart", damaged);
+        platform::Prefs().Flush();
+        game.Kill();
+        game.Open();
+        EXPECT_NEAR(HourTimer().Remaining(), 3600, 1) << damaged;
+        EXPECT_EQ(HourTimer().StartTime(), DateTime::Now());
+    }
+}
+
 TEST_F(Timers, ARemainingTimeShowsItsTwoLargestUnits) {
     for (auto [seconds, text] : {std::pair{104'400, "1d 5h"},
                                  {86'400, "1d 0h"},

@@ -1,6 +1,7 @@
 #include "events/framework/event_data.hpp"
 
 #include "foundation/analytics/tovo_analytic_events.hpp"
+#include "foundation/time/game_clock.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/progress/player_info.hpp"
 #include "gamedata/remote/event_records.hpp"
@@ -58,8 +59,9 @@ int EventData::MostWinsBetween(engine::DateTime from, engine::DateTime to, float
 }
 
 bool EventData::IsDueToRepeat() const {
-    // The last start lies ahead once the clock has been set back.
-    const double secondsApart = std::abs((engine::DateTime::Now() - LastStartDate()).TotalSeconds());
+    // A last start that play cannot have written is read as the present, as a new start would be.
+    if (lastStartDate.Exists() && !IsPlayedMoment(LastStartDate())) lastStartDate = engine::DateTime::Now();
+    const double secondsApart = (engine::DateTime::Now() - LastStartDate()).TotalSeconds();
     return PlayerInfo::LevelIndex() + 1 >= StartLevel() && secondsApart >= timer->Duration();
 }
 
