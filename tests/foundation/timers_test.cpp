@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <ctime>
+
 #include "engine/data/content.hpp"
 #include "foundation/save/file_based_prefs.hpp"
 #include "foundation/save/saved.hpp"
@@ -232,6 +235,40 @@ TEST_F(Timers, AStoredMomentThatPlayCannotHaveWrittenIsReadAsThePresent) {
         EXPECT_NEAR(HourTimer().Remaining(), 3600, 1) << damaged;
         EXPECT_EQ(HourTimer().StartTime(), DateTime::Now());
     }
+}
+
+TEST_F(Timers, AJourneyToAnotherZoneMovesMidnightWithIt) {
+    const auto travelTo = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    };
+    const char* home = std::getenv("TZ");
+    const std::string homeZone = home ? home : "";
+    travelTo("UTC");
+    game.Kill();
+    game.options.now = DateTime(2027, 1, 10, 22);
+    game.Open();
+    int newDays = 0;
+    GameTimer::NewDayEvent().Add(this, [&](int) { ++newDays; });
+    LoadScene("- {name: Clock, GameTimer: {}}");
+    game.Wait(1.1f);
+    EXPECT_EQ(newDays, 1) << "the first day";
+
+    travelTo("Asia/Tehran");
+    game.Wait(1.1f);
+    EXPECT_EQ(DateTime::Now().Hour(), 1) << "half past one in Tehran";
+    EXPECT_EQ(newDays, 2);
+    EXPECT_EQ(GameTimer::NextDay(), DateTime(2027, 1, 12));
+
+    travelTo("UTC");
+    game.ShiftClock(TimeSpan::FromHours(2));
+    game.Wait(1.1f);
+    EXPECT_EQ(newDays, 2) << "back home, that day has been had";
+    game.ShiftClock(TimeSpan::FromDays(1));
+    game.Wait(1.1f);
+    EXPECT_EQ(newDays, 3);
+    home ? setenv("TZ", homeZone.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(Timers, ARemainingTimeShowsItsTwoLargestUnits) {

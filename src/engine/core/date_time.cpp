@@ -21,7 +21,8 @@ constexpr chrono::sys_days firstDay = chrono::year(1) / 1 / 1;
 constexpr std::int64_t lastMoment = (chrono::sys_days(chrono::year(10000) / 1 / 1) - firstDay).count() * dayLength - 1;
 
 struct WallClockState {
-    std::optional<DateTime> simulatedStart;
+    /// In UTC, as a device keeps it, so that a change of zone moves local time and not the clock.
+    std::optional<DateTime> simulatedStartUtc;
     TimeSpan shift;
 };
 
@@ -34,7 +35,7 @@ struct GameClockState {
 /// A clock that nobody sets: in a simulated run, the frames' real time, rounded as the simulated wall clock is, so
 /// that the run stays repeatable and the two agree to the millisecond.
 TimeSpan Steady() {
-    if (Slot<WallClockState>().simulatedStart) return TimeSpan::FromSeconds(Time::RealNow());
+    if (Slot<WallClockState>().simulatedStartUtc) return TimeSpan::FromSeconds(Time::RealNow());
     return {chrono::floor<chrono::milliseconds>(chrono::steady_clock::now().time_since_epoch()).count()};
 }
 
@@ -115,7 +116,7 @@ DateTime DateTime::operator+(TimeSpan span) const {
 }
 
 void WallClock::Simulate(DateTime now) {
-    Slot<WallClockState>() = {now.AddSeconds(-Time::RealNow()), {}};
+    Slot<WallClockState>() = {now.AddSeconds(-Time::RealNow()) - UtcOffset(), {}};
     Slot<GameClockState>() = {};
 }
 
@@ -126,7 +127,8 @@ void WallClock::Shift(TimeSpan by) {
 
 DateTime WallClock::Now() {
     const auto& state = Slot<WallClockState>();
-    if (state.simulatedStart) return state.simulatedStart->AddSeconds(Time::RealNow()) + state.shift;
+    if (state.simulatedStartUtc)
+        return state.simulatedStartUtc->AddSeconds(Time::RealNow()) + state.shift + UtcOffset();
     const auto sinceEpoch = chrono::floor<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch());
     return DateTime::UnixEpoch() + TimeSpan{sinceEpoch.count()} + UtcOffset() + state.shift;
 }

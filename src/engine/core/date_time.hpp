@@ -82,6 +82,7 @@ private:
 /// Only the game clock reads it.
 class WallClock {
 public:
+    /// From `now`, local time in the current zone.
     static void Simulate(DateTime now);
     /// Sets the clock forwards or back, as a player could.
     static void Shift(TimeSpan by);
