@@ -30,10 +30,14 @@ void ConnectSceneChanges() {
 void StartGame(engine::Application& application, std::string_view firstScene) {
     engine::Application::Hooks hooks;
     hooks.beforeFirstScene = {
-        &GameClockStore::Restore,         &BelkoAssets::Utilities::LogManager::OnBeforeSceneLoad,
-        &AudioManager::OnBeforeSceneLoad, &ConnectSceneChanges,
-        &AppMetricaManager::Initialize,   &ConsecutiveLossCount::Initialize,
-        &AdWatchCounts::Initialize,       &DefaultLanguageSetter::RestoreSavedLanguage,
+        &GameClockStore::Restore,  // before anything reads the clock
+        &BelkoAssets::Utilities::LogManager::OnBeforeSceneLoad,
+        &AudioManager::OnBeforeSceneLoad,
+        &ConnectSceneChanges,
+        &AppMetricaManager::Initialize,
+        &ConsecutiveLossCount::Initialize,
+        &AdWatchCounts::Initialize,
+        &DefaultLanguageSetter::RestoreSavedLanguage,
     };
     hooks.afterFirstScene = {
         &DefaultLanguageSetter::Initialize,

@@ -162,8 +162,10 @@ TEST_F(WaterParkRules, AStoredMomentThatPlayCannotHaveWrittenPaysNothing) {
         {"waterPark_timerStart", "12/31/9999 23:59:59"},
     };
     for (const auto [key, value] : cases) {
-        dev::WaterParkData().Start();
-        Win(3);
+        // Each run has its own assets.
+        WaterPark::Data& played = dev::WaterParkData();
+        played.Start();
+        for (int level = 0; level < 3; ++level) played.RecordWin();
         platform::Prefs().SetString(key, value);
         platform::Prefs().Flush();
         game.Kill();
