@@ -204,6 +204,32 @@ TEST_F(OnlineBoot, RemoteValuesTakeEffectAndStillHoldOffline) {
     }
 }
 
+TEST_F(OnlineBoot, TheLogSaysWhyAFetchFailedAndWhichValuesWereRefused) {
+    game.options.adjustDesktop = [](platform::DesktopOptions& desktop) {
+        desktop.openingLink = "BelkoAssets.Utilities.LogManager://ENABLE";
+    };
+    const auto linesWith = [this](std::string_view part) {
+        std::vector<std::string> found;
+        std::ranges::copy_if(game.log, std::back_inserter(found),
+                             [&](const auto& line) { return line.find(part) != std::string::npos; });
+        return found;
+    };
+    sandbox.SetRemoteValue("energy", R"({"refillCost": 77})");
+    sandbox.SetRemoteValue("chest", R"({"minReward": 555, "maxReward": "lots"})");
+    Start();
+    // The records that the server has nothing for are many, and not at fault.
+    EXPECT_THAT(linesWith("update failed"), testing::ElementsAre(HasSubstr("RemoteConfig chest update failed!")));
+    EXPECT_THAT(linesWith("no remote value for"),
+                testing::Contains(testing::AllOf(HasSubstr("mainInfo"), testing::Not(HasSubstr("energy")))));
+
+    game.log.clear();
+    sandbox.SetFault(Endpoint::RemoteConfig, {FaultKind::ServerError});
+    Start();
+    EXPECT_THAT(linesWith("fetch failed"),
+                testing::ElementsAre(
+                    fmt::format("FirebaseRemoteConfigManager fetch failed: {}/config: HTTP 500", sandbox.Url())));
+}
+
 TEST_F(OnlineBoot, TheVeryFirstSceneDownloadsFromTheHostThatAnswersWithProgressShown) {
     PublishSecondWorld();
     sandbox.SetFault(Endpoint::Content, {.kind = FaultKind::Delay, .seconds = 0.1f});

@@ -92,7 +92,7 @@ TEST_F(Online, RemoteValuesShowOnActivationAndSurviveBadFetches) {
         EXPECT_FALSE(Finish(Remote().Fetch()).Succeeded());
     }
     sandbox.SetRemoteValue("energy", std::string(5 << 20, 'x'));
-    EXPECT_EQ(Finish(Remote().Fetch()).Error(), "Reply too large");
+    EXPECT_EQ(Finish(Remote().Fetch()).Error(), sandbox.Url() + "/config: Reply too large");
     EXPECT_FALSE(Remote().Activate());
     EXPECT_EQ(Remote().GetString("energy"), R"({"period": 5})");
 }
