@@ -32,6 +32,19 @@ TEST(Urls, AreWebAddressesOnlyWithHttpAndAHost) {
         EXPECT_FALSE(IsWebUrl(url)) << url;
 }
 
+TEST(Urls, ARedirectKeepsToTheRulesOfTheAddressThatItLeaves) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"http://127.0.0.1:8080/config", "http://localhost:9/config", ""},
+        {"http://127.0.0.1:8080/config", "https://far.example/config", ""},
+        {"http://127.0.0.1:8080/config", "http://198.51.100.7:8080/config", "Plain http is only for this machine"},
+        {"https://near.example/", "https://far.example/", ""},
+        {"https://near.example/", "http://127.0.0.1/", "A secure request stays secure"},
+        {"https://near.example/", "file:///etc/passwd", "Not an http or https address"},
+    };
+    for (const auto& [from, to, refusal] : cases)
+        EXPECT_EQ(RefusalOfRedirect(from, to), refusal) << from << " to " << to;
+}
+
 TEST(Urls, EscapeAsThePaymentServiceExpects) {
     EXPECT_EQ(EscapeUrl("kitchora://payment/gems_1"), "kitchora%3a%2f%2fpayment%2fgems_1");
     EXPECT_EQ(EscapeUrl("a b&c=d+e (~*.-)"), "a+b%26c%3dd%2be+(~*.-)");
