@@ -168,6 +168,7 @@ TEST_F(Online, ARedirectIsFollowedOnlyWhereAFirstRequestMayGo) {
     for (const auto& [path, outcome] : cases) {
         const auto reply = Finish(Net().Get(server.Url() + path, 10)).Result();
         EXPECT_EQ(reply.result == HttpResult::Success ? reply.body : reply.error, outcome) << path;
+        EXPECT_EQ(reply.status, reply.result == HttpResult::Success ? 200 : 302) << "the host did answer: " << path;
     }
     const auto requested = server.Requested();
     EXPECT_THAT(requested, testing::Not(testing::Contains("/far-end"))) << "refused before it was sent";

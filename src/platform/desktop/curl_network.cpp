@@ -67,6 +67,7 @@ struct CurlNetwork::Transfer {
     }
 
     /// Ends it, unless the reply is a redirect that it may follow; then the request is pointed at the new address.
+    /// One that it may not follow is the answer, with the reason in place of the status.
     void Finish(CURLcode code) {
         if (code != CURLE_OK) return Fail(code == CURLE_WRITE_ERROR ? "Reply too large" : curl_easy_strerror(code));
         long status = 0;
@@ -76,21 +77,24 @@ struct CurlNetwork::Transfer {
         curl_easy_getinfo(easy, CURLINFO_TOTAL_TIME_T, &microseconds);
         curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
         elapsed += milliseconds(microseconds / 1000);
-        if (status / 100 == 3 && location) return Redirect(location);
+        reply.error = fmt::format("HTTP {}", status);
+        if (status / 100 == 3 && location) {
+            if (++redirects > maxRedirects) {
+                reply.error = "Too many redirects";
+            } else if (const auto refusal = RefusalOfRedirect(request.url, location); !refusal.empty()) {
+                reply.error = fmt::format("{}, and a redirect led to {}", refusal, WithoutQuery(location));
+            } else {
+                request.url = location;
+                reply.body.clear();
+                return;
+            }
+        }
 
         reply.status = static_cast<int>(status);
         reply.milliseconds = static_cast<int>(elapsed.count());
         reply.result = status / 100 == 2 ? HttpResult::Success : HttpResult::ProtocolError;
-        if (reply.result != HttpResult::Success) reply.error = fmt::format("HTTP {}", status);
+        if (reply.result == HttpResult::Success) reply.error.clear();
         hasEnded = true;
-    }
-
-    void Redirect(std::string to) {
-        if (++redirects > maxRedirects) return Fail("Too many redirects");
-        if (const auto refusal = RefusalOfRedirect(request.url, to); !refusal.empty())
-            return Fail(fmt::format("{}, and a redirect led to {}", refusal, WithoutQuery(to)));
-        request.url = std::move(to);
-        reply.body.clear();
     }
 
     HttpRequest request;
