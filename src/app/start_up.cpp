@@ -6,6 +6,7 @@
 #include "foundation/analytics/service_managers.hpp"
 #include "foundation/audio/audio_manager.hpp"
 #include "foundation/region/default_language_setter.hpp"
+#include "foundation/save/file_based_prefs.hpp"
 #include "foundation/time/game_timer.hpp"
 #include "foundation/widgets/layout_widgets.hpp"
 #include "gamedata/loading/loading_canvas.hpp"
@@ -22,6 +23,7 @@ namespace {
 void ConnectSceneChanges() {
     LoadingCanvas::SceneLoadStarted().Add(&AudioSourceResetter::OnSceneLoadStarted);
     GameTimer::SetWorldMapTest([] { return LoadingManager::CurrentScene() == GameScene::World; });
+    FileBasedPrefsQuitListener::SetSceneChangeTest(&LoadingManager::IsLoading);
 }
 
 }  // namespace
@@ -29,6 +31,8 @@ void ConnectSceneChanges() {
 void StartGame(engine::Application& application, std::string_view firstScene) {
     engine::Application::Hooks hooks;
     hooks.beforeFirstScene = {
+        // A save that carries the preferences brings them back: before anything reads them.
+        &FileBasedPrefs::Load,
         &BelkoAssets::Utilities::LogManager::OnBeforeSceneLoad,
         &AudioManager::OnBeforeSceneLoad,
         &ConnectSceneChanges,

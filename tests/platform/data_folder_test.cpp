@@ -74,6 +74,8 @@ TEST_F(DataFolderTest, AFullDiskKeepsTheOldFileAndTheNextFlushCatchesUp) {
     Prefs().SetInt("coins", 2);
     EXPECT_FALSE(Prefs().Flush());
     EXPECT_THAT(log, HasSubstr("No space left"));
+    fs::create_symlink("/dev/full", folder.Path() / "other.json.tmp");
+    EXPECT_EQ(Files().Write("other.json", "{}"), WriteResult::Full) << "which the player is told";
     EXPECT_EQ(OnDisk("preferences.json"), before);
 
     EXPECT_TRUE(Prefs().Flush());
