@@ -84,7 +84,11 @@ void Content::AddRoot(const fs::path& folder) {
 }
 
 void Content::AddFile(const std::string& name, std::string_view yaml) {
-    Slot<Content>().files[name] = Node::Parse(yaml, name + ".yaml");
+    auto& files = Slot<Content>().files;
+    files[name] = Node::Parse(yaml, name + ".yaml");
+    // What was worked out from the file it replaces is out of date.
+    for (auto& expansion : Expansions())
+        if (IsBelow(name, expansion.from)) files.erase(std::string(expansion.to) + name.substr(expansion.from.size()));
 }
 
 fs::path Content::Locate(std::string_view name) const {

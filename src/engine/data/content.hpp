@@ -31,7 +31,7 @@ public:
 
     /// Adds a folder shaped like content/, whose files win over those already known.
     static void AddRoot(const std::filesystem::path& folder);
-    /// Adds a file that exists only in memory.
+    /// Adds a file that exists only in memory. One that replaces another also replaces what was worked out from it.
     static void AddFile(const std::string& name, std::string_view yaml);
 
     static bool Has(std::string_view name);
