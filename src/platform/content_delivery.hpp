@@ -26,6 +26,14 @@ public:
     virtual Task<std::int64_t> GetDownloadSize(std::string_view label) = 0;
     /// A retry fetches only the files that are still missing.
     virtual Task<> Download(std::string_view label) = 0;
+
+    /// The label's files arrived but do not load, for the reason given. They are taken away, and this version of the
+    /// label is neither mounted nor fetched again, so that the game goes on with its own content until a new version
+    /// is listed. False when nothing of the label was mounted, as for one that is bundled.
+    virtual bool SetAside(std::string_view label, std::string_view why) = 0;
+    /// The game has shown a scene, or quit as it should, with every label mounted so far. A label that is mounted and
+    /// has not come through this when the game stops may be what stopped it, and is set aside at the next start.
+    virtual void ConfirmMounted() = 0;
 };
 
 ContentDelivery& Delivery();

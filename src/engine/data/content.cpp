@@ -69,6 +69,14 @@ void Content::AddRoot(const fs::path& folder) {
     auto& roots = Slot<Content>().roots;
     std::erase(roots, folder);
     roots.insert(roots.begin(), folder);
+    ForgetFilesOf(folder);
+}
+
+void Content::RemoveRoot(const fs::path& folder) {
+    if (std::erase(Slot<Content>().roots, folder) > 0) ForgetFilesOf(folder);
+}
+
+void Content::ForgetFilesOf(const fs::path& folder) {
     // A file may have been read already, if only to see that a reference to it is sound.
     const auto holds = [&](const std::string& name) {
         std::error_code ignored;

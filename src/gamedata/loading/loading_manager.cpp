@@ -9,6 +9,7 @@
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_canvas.hpp"
 #include "gamedata/progress/current_level.hpp"
+#include "platform/content_delivery.hpp"
 
 namespace {
 
@@ -92,6 +93,7 @@ void LoadingManager::OnPause(bool paused) {
 
 void LoadingManager::OnQuit() {
     FileBasedPrefs::ManualySave();
+    platform::Delivery().ConfirmMounted();
 }
 
 void LoadingManager::GoBack() {
@@ -145,6 +147,7 @@ void LoadingManager::OnSceneLoaded() {
     // The scene that has just arrived may already have been asked to leave.
     if (loadingCanvas->IsLoading()) return;
     loadingCanvas->Owner().SetActive(false);
+    platform::Delivery().ConfirmMounted();
     if (CurrentScene() == GameScene::World) {
         lastShownWorldType = currentWorld->WorldType();
         if (lastShownWorldType == WorldType::Default) lastShownWorld = currentWorld->CurrentWorldNumber();
