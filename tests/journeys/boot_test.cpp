@@ -376,18 +376,21 @@ protected:
 };
 
 TEST_F(SetAsideLabels, ALabelThatDoesNotLoadIsSetAsideAndTheGamePlaysOnUntilANewVersionArrives) {
+    game.Open();
     const std::string deep = "deep: " + std::string(200'000, '[') + std::string(200'000, ']');
     std::string aliases = "- &e1 {name: B1}\n";
     for (int n = 2; n <= 7; ++n)
         aliases += fmt::format("- &e{} {{name: B{}, children: [{}]}}\n", n, n,
                                fmt::join(std::vector(10, fmt::format("*e{}", n - 1)), ", "));
 
-    for (const std::string& broken : {deep, aliases}) {
+    // The first two are refused as they arrive, the third once the kitchen is built from it.
+    for (const std::string& broken : {deep, aliases, CafeWithSign("NewSign") + "noSuchField: 5\n"}) {
         Publish(broken);
         SetOnline(true);
         for (int start = 0; start < 3; ++start) {
             SCOPED_TRACE(fmt::format("start {}", start));
             StartAndEnterCafe();
+            EXPECT_FALSE(game.IsActive("NewSign")) << "the game's own café";
             EXPECT_EQ(platform::Delivery().GetDownloadSize("breakfast_cafe").Result(), 0) << "nothing to fetch again";
             SetOnline(false);
         }
@@ -397,6 +400,22 @@ TEST_F(SetAsideLabels, ALabelThatDoesNotLoadIsSetAsideAndTheGamePlaysOnUntilANew
     SetOnline(true);
     StartAndEnterCafe();
     EXPECT_TRUE(game.IsActive("NewSign"));
+}
+
+TEST_F(SetAsideLabels, AMapThatABrokenKitchenLabelStopsIsShownWithoutIt) {
+    Publish("menu: [");
+    Start();
+    // As the restaurant's download button does; the map has read its kitchens already.
+    const auto download = platform::Delivery().Download("breakfast_cafe");
+    ASSERT_TRUE(game.WaitUntil([&] { return download.IsDone(); }));
+    ASSERT_TRUE(download.Succeeded());
+
+    SetOnline(false);
+    StartAndEnterCafe();
+    game.Back();
+    Start();
+    EXPECT_EQ(SceneFile(), "worlds/world_1");
+    EXPECT_FALSE(game.IsActive("DoesNotLoad"));
 }
 
 TEST_F(SetAsideLabels, ALabelThatTheGameStoppedWithBeforeShowingItIsSetAsideAtTheNextStart) {

@@ -72,6 +72,13 @@ void Content::AddRoot(const fs::path& folder) {
     ForgetFilesOf(folder);
 }
 
+void Content::ReadAll(const fs::path& folder) {
+    std::error_code missingIsEmpty;
+    for (auto& entry : fs::recursive_directory_iterator(folder, missingIsEmpty))
+        if (entry.path().extension() == ".yaml")
+            ParseShared(entry.path(), entry.path().lexically_relative(folder).generic_string());
+}
+
 void Content::RemoveRoot(const fs::path& folder) {
     if (std::erase(Slot<Content>().roots, folder) > 0) ForgetFilesOf(folder);
 }

@@ -31,6 +31,9 @@ public:
 
     /// Adds a folder shaped like content/, whose files win over those already known.
     static void AddRoot(const std::filesystem::path& folder);
+    /// Reads every file of such a folder, as a check before it is added. Throws `ContentError` for the first that is
+    /// not YAML or reaches too far.
+    static void ReadAll(const std::filesystem::path& folder);
     /// Takes such a folder away again: its files are found where they were before it came.
     static void RemoveRoot(const std::filesystem::path& folder);
     /// Adds a file that exists only in memory. One that replaces another also replaces what was worked out from it.

@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "engine/core/log.hpp"
+#include "engine/data/content.hpp"
 #include "platform/crypto.hpp"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view catalogueName = "downloads/catalogue.json";
+constexpr std::string_view contentPrefix = "content/";
 constexpr std::string_view setAsideName = "downloads/set_aside.json", onTrialName = "downloads/on_trial.json";
 constexpr float catalogueTimeout = 5;  // the boot waits for it
 
@@ -50,6 +53,11 @@ CachedContentDelivery::CachedContentDelivery(Network& network, Storage& storage,
       catalogueUrl(std::move(catalogueUrl)),
       mount(std::move(mount)),
       unmount(std::move(unmount)) {}
+
+void CachedContentDelivery::AddToContent(const std::filesystem::path& contentRoot) {
+    engine::Content::ReadAll(contentRoot);
+    engine::Content::AddRoot(contentRoot);
+}
 
 Task<> CachedContentDelivery::Initialize() {
     if (catalogueUrl.empty()) return Task<>::Completed();
@@ -114,7 +122,13 @@ void CachedContentDelivery::MountAll(const std::vector<std::string>& folders) {
     // On trial before they are seen, so that a crash on the way is laid at their door.
     onTrial.insert(fresh.begin(), fresh.end());
     WriteFolders(storage, onTrialName, onTrial);
-    for (const std::string& folder : fresh) mount(storage.PathOf(folder));
+    for (const std::string& folder : fresh) {
+        try {
+            mount(storage.PathOf(folder));
+        } catch (const engine::ContentError& error) {
+            SetFolderAside(folder, error.what());
+        }
+    }
 }
 
 std::string CachedContentDelivery::LabelOf(const std::string& folder) const {
@@ -124,11 +138,20 @@ std::string CachedContentDelivery::LabelOf(const std::string& folder) const {
 }
 
 bool CachedContentDelivery::SetAside(std::string_view label, std::string_view why) {
-    const auto entry = catalogue.labels.find(label);
-    if (entry == catalogue.labels.end() || entry->second.empty() || !mounted.contains(FolderFor(entry->second)))
-        return false;
-    SetFolderAside(FolderFor(entry->second), why);
-    return true;
+    std::set<std::string> broken;
+    if (const auto entry = catalogue.labels.find(label); entry != catalogue.labels.end() && !entry->second.empty())
+        broken.insert(FolderFor(entry->second));
+    // A scene reads more than its own label, and its faults name the files at fault: "content/kitchens/x.yaml:3: ...".
+    for (const auto line : std::views::split(why, '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        if (!text.starts_with(contentPrefix)) continue;
+        const std::string file(text.substr(contentPrefix.size(), text.find(':') - contentPrefix.size()));
+        for (const std::string& folder : mounted)
+            if (IsConfinedName(file) && storage.SizeOf(folder + '/' + file)) broken.insert(folder);
+    }
+    std::erase_if(broken, [&](const std::string& folder) { return !mounted.contains(folder); });
+    for (const std::string& folder : broken) SetFolderAside(folder, why);
+    return !broken.empty();
 }
 
 void CachedContentDelivery::SetFolderAside(const std::string& folder, std::string_view why) {

@@ -15,9 +15,14 @@ namespace platform {
 /// only files that passed their check and is shown to the engine only when it is complete.
 class CachedContentDelivery : public ContentDelivery {
 public:
+    /// Mounting may refuse a folder with a `ContentError`, which sets the label aside.
     using Mount = std::function<void(const std::filesystem::path& contentRoot)>;
 
     CachedContentDelivery(Network& network, Storage& storage, std::string catalogueUrl, Mount mount, Mount unmount);
+
+    /// Lays a label over the game's content once all its files have been read: one that would break whatever
+    /// reads it, anywhere in the game, is refused before it can.
+    static void AddToContent(const std::filesystem::path& contentRoot);
 
     /// The real seconds within which a file of that size must have arrived, at the slowest pace still worth waiting
     /// for. A connection that trickles a byte now and then would pass the stall check for ever.
