@@ -100,6 +100,21 @@ TEST(ContentCatalogue, RefusesPathsThatLeaveTheCacheAndWildSizes) {
     for (const char* size : {"-1", "99999999999", "1e300", "\"10\""}) EXPECT_FALSE(isTaken("a", size)) << size;
 }
 
+TEST(ContentCatalogue, NamesTheEntryThatItRefuses) {
+    const auto whyNot = [](const std::string& file) {
+        std::string why;
+        EXPECT_FALSE(
+            ContentCatalogue::Parse(R"({"labels": {"kitchens/ok": [], "kitchens/picnic": [)" + file + "]}}", &why));
+        return why;
+    };
+    EXPECT_EQ(whyNot(R"({"path": "../saveData.json", "location": "", "size": 1, "sha256": ""})"),
+              "The label kitchens/picnic lists '../saveData.json', which is not a name within its folder");
+    EXPECT_EQ(
+        whyNot(R"({"path": "a.yaml", "location": "", "size": 200000000, "sha256": ""})"),
+        "The label kitchens/picnic lists a.yaml with a size of 200000000 bytes, where at most 134217728 are taken");
+    EXPECT_THAT(whyNot(R"({"path": "a.yaml"})"), testing::StartsWith("The label kitchens/picnic is malformed: "));
+}
+
 TEST(TimeZoneNames, IncludeTheAbbreviation) {
     // In a child process, to leave this one's zone alone.
     const auto printNames = [](const char* zone) {

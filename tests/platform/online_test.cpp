@@ -231,6 +231,7 @@ TEST_F(Online, ALabelIsUsableOnceItHasArrivedWholeAndStaysSoOffline) {
     EXPECT_LT(download.Progress(), 1);
     EXPECT_TRUE(Finish(download).Succeeded());
     EXPECT_TRUE(engine::Content::Has("scenes/picnic"));
+    Delivery().ConfirmMounted();  // as the game does once it has shown a scene with it
 
     sandbox.SetFault(Endpoint::Catalogue, {ServerError});
     BootWithContent();

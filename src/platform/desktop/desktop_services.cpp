@@ -106,7 +106,7 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
     Make<DesktopDevice>(services.device, storage, std::move(options.timeZone), options.seed);
     Make<HttpRemoteConfig>(services.remoteConfig, network, settings.remoteConfigUrl);
     Make<CachedContentDelivery>(services.contentDelivery, network, storage, settings.contentCatalogueUrl,
-                                engine::Content::AddRoot);
+                                CachedContentDelivery::AddToContent, engine::Content::RemoveRoot);
     Make<AnalyticsLog>(services.analytics, storage, [] { return engine::DateTime::Now().ToIso(); });
     Make<SandboxStore>(services.store, storage, loop.queue, services.storeSheet);
     services.makeAdNetwork = [&services, &loop](std::string_view name) {
