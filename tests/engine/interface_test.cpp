@@ -157,10 +157,18 @@ TEST_F(Interface, WhatComesUpByItselfTakesNoTapUntilItHasStoodAMoment) {
     game.TapAt(claim);
     EXPECT_TRUE(lit("ClaimLight"));
 
-    Named<Button>("Opener").onClick.Add(this, [&] { Input::HoldTaps(Named("Popup")); });
+    auto& opener = Named<Button>("Opener");
+    opener.onClick.Add(this, [&] { Input::HoldTaps(Named("Popup")); });
     game.TapAt(Screen::ToPixels({700, 0}));
     game.TapAt(claim);
     EXPECT_FALSE(lit("ClaimLight")) << "what the player opened is theirs to tap at once";
+
+    opener.onClick.RemoveAll(this);
+    opener.onClick.Add(this, [&] { Input::ByItself([&] { Input::HoldTaps(Named("Popup")); }); });
+    game.TapAt(Screen::ToPixels({700, 0}));
+    game.TapAt(claim);
+    EXPECT_FALSE(lit("ClaimLight")) << "what the game brought up by itself in a click holds taps all the same";
+    EXPECT_TRUE(Input::IsHoldingTaps(Named("Popup")));
 }
 
 TEST_F(Interface, GridsWrapAndCloseTheGapsOfHiddenChildren) {
