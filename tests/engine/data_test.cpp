@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/data/content.hpp"
 #include "engine/data/curve.hpp"
 #include "engine/data/json.hpp"
@@ -183,6 +185,24 @@ TEST_F(Data, BrokenContentNamesFileLineAndWhatWasExpected) {
         EXPECT_THAT([&] { LoadScene("- {name: A}\n- " + object); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(expected)))
             << object;
+}
+
+TEST_F(Data, AShortFileThatWouldBuildMillionsOfObjectsIsRefusedAtOnce) {
+    // Ten of ten of ten ... of one: a hundred bytes a generation.
+    std::string templates = "g0: {name: Leaf}\n";
+    for (int n = 1; n <= 8; ++n)
+        templates += fmt::format("g{}: {{children: [{{repeat: 10, template: g{}}}]}}\n", n, n - 1);
+    Content::AddFile("templates/test", templates);
+    const std::string refused[] = {"{template: test/g8}", "{children: [{repeat: 2000000000, name: Row}]}"};
+    for (auto& object : refused) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_THAT([&] { LoadScene("- " + object); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("builds more than 100000 objects")))
+            << object;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << object;
+    }
+    LoadScene("- {template: test/g4}");  // ten thousand, as many as a file may well want
+    EXPECT_EQ(Named("g4").ChildCount(), 10);
 }
 
 /// `- &eN {name: BN, children: [*eN-1, ...]}`, each of ten aliases of the one before.

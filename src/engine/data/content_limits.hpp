@@ -14,6 +14,9 @@ struct ContentLimits {
     /// Scalars, lists and maps, an alias counting all that it stands for: aliases share what they name, but what is
     /// built from them does not, so ten aliases of ten aliases of ten are a thousand objects.
     static constexpr std::size_t mostValues = 100'000;
+    /// Objects that one build of a scene or asset makes. Templates and `repeat` multiply what a file says, so a short
+    /// file within the limits above could still ask for millions.
+    static constexpr std::size_t mostObjects = 100'000;
 };
 
 }  // namespace engine
