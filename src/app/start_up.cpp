@@ -6,6 +6,7 @@
 #include "foundation/analytics/service_managers.hpp"
 #include "foundation/audio/audio_manager.hpp"
 #include "foundation/region/default_language_setter.hpp"
+#include "foundation/save/file_based_prefs.hpp"
 #include "foundation/time/game_clock.hpp"
 #include "foundation/time/game_timer.hpp"
 #include "foundation/widgets/layout_widgets.hpp"
@@ -23,6 +24,7 @@ namespace {
 void ConnectSceneChanges() {
     LoadingCanvas::SceneLoadStarted().Add(&AudioSourceResetter::OnSceneLoadStarted);
     GameTimer::SetWorldMapTest([] { return LoadingManager::CurrentScene() == GameScene::World; });
+    FileBasedPrefsQuitListener::SetSceneChangeTest(&LoadingManager::IsLoading);
 }
 
 }  // namespace
@@ -30,7 +32,9 @@ void ConnectSceneChanges() {
 void StartGame(engine::Application& application, std::string_view firstScene) {
     engine::Application::Hooks hooks;
     hooks.beforeFirstScene = {
-        &GameClockStore::Restore,  // before anything reads the clock
+        // A save that carries the preferences brings them back: before anything reads them.
+        &FileBasedPrefs::Load,
+        &GameClockStore::Restore,  // before anything reads the clock, and after the preferences that hold its time
         &BelkoAssets::Utilities::LogManager::OnBeforeSceneLoad,
         &AudioManager::OnBeforeSceneLoad,
         &ConnectSceneChanges,

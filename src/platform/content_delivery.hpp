@@ -26,6 +26,15 @@ public:
     virtual Task<std::int64_t> GetDownloadSize(std::string_view label) = 0;
     /// A retry fetches only the files that are still missing.
     virtual Task<> Download(std::string_view label) = 0;
+
+    /// What was loaded for the label does not load, for the reason given, whose lines may each begin with a content
+    /// file and line. The label's files, and those of any other label that holds a file named there, are taken away,
+    /// and these versions are neither mounted nor fetched again, so that the game goes on with its own content until
+    /// new versions are listed. False when nothing was taken away, as for content that is bundled.
+    virtual bool SetAside(std::string_view label, std::string_view why) = 0;
+    /// The game has shown a scene, or quit as it should, with every label mounted so far. A label that is mounted and
+    /// has not come through this when the game stops may be what stopped it, and is set aside at the next start.
+    virtual void ConfirmMounted() = 0;
 };
 
 ContentDelivery& Delivery();

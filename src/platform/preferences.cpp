@@ -18,31 +18,54 @@ void Preferences::Load() {
     const auto text = storage.Read(fileName);
     if (!text) return;
 
-    const Json json = Json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        // Set aside rather than overwritten: it holds a copy of the player's progress.
-        const std::string keptName = std::string(fileName) + ".damaged";
-        engine::Log::Error("{} is damaged; kept as {}", fileName, keptName);
-        storage.Rename(fileName, keptName);
+    if (auto parsed = Parse(*text)) {
+        values = std::move(*parsed);
         return;
     }
+    // Set aside rather than overwritten: it holds a copy of the player's progress.
+    const std::string keptName = std::string(fileName) + ".damaged";
+    engine::Log::Error("{} is damaged; kept as {}", fileName, keptName);
+    storage.Rename(fileName, keptName);
+}
+
+auto Preferences::Parse(std::string_view text) -> std::optional<std::map<std::string, Value, std::less<>>> {
+    const Json json = Json::parse(text, nullptr, false);
+    if (!json.is_object()) return {};
+    std::map<std::string, Value, std::less<>> parsed;
     for (const auto& [key, value] : json.items()) {
         if (value.is_string())
-            values[key] = value.get<std::string>();
+            parsed[key] = value.get<std::string>();
         else if (value.is_number_float())
-            values[key] = value.get<float>();
+            parsed[key] = value.get<float>();
         else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>()))
-            values[key] = value.get<int>();
+            parsed[key] = value.get<int>();
     }
+    return parsed;
+}
+
+std::string Preferences::Text(int indent, std::string_view leftOut) const {
+    Json json = Json::object();
+    for (const auto& [key, value] : values)
+        if (key != leftOut) std::visit([&](const auto& held) { json[key] = held; }, value);
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 bool Preferences::Flush() {
     if (!hasChanges) return true;
-    Json json = Json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& held) { json[key] = held; }, value);
-    const std::string text = json.dump(1, ' ', false, Json::error_handler_t::replace);
-    hasChanges = storage.Write(fileName, text) != WriteResult::Written;
+    hasChanges = storage.Write(fileName, Text(1)) != WriteResult::Written;
     return !hasChanges;
+}
+
+std::string Preferences::Snapshot(std::string_view leftOut) const {
+    return Text(-1, leftOut);
+}
+
+bool Preferences::ReplaceWith(std::string_view snapshot) {
+    auto parsed = Parse(snapshot);
+    if (!parsed) return false;
+    values = std::move(*parsed);
+    hasChanges = true;
+    return true;
 }
 
 template <class T>

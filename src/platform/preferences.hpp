@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,10 +34,19 @@ public:
     /// False when the file could not be written; the values stay in memory for the next try.
     bool Flush();
 
+    /// All values but one, as one line of JSON, for whoever must keep them when the file cannot be written.
+    std::string Snapshot(std::string_view leftOut) const;
+    /// Takes the values of such a snapshot in place of all others, to be written at the next flush. False, and nothing
+    /// changed, when it is not one.
+    bool ReplaceWith(std::string_view snapshot);
+
 private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    /// The values of a JSON object; none when the text is not one.
+    static std::optional<std::map<std::string, Value, std::less<>>> Parse(std::string_view text);
+    std::string Text(int indent, std::string_view leftOut = {}) const;
     void Set(std::string_view key, Value value);
     template <class T>
     const T* Find(std::string_view key) const;

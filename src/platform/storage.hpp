@@ -8,7 +8,8 @@
 
 namespace platform {
 
-enum class WriteResult { Written, Denied, Failed };
+/// Denied: the game has no right to write there. Full: there is no room for it.
+enum class WriteResult { Written, Denied, Full, Failed };
 
 /// The files that outlive a run. Names are relative to the data folder and cannot leave it.
 /// Nothing here throws: a failed write is logged and reported, and the game plays on.

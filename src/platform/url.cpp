@@ -49,6 +49,18 @@ bool IsSecureUrl(std::string_view url) {
     return IsWebUrl(url) && (url.starts_with("https://") || IsLoopbackUrl(url));
 }
 
+std::string RefusalOf(std::string_view url) {
+    if (!IsWebUrl(url)) return "Not an http or https address";
+    if (!IsSecureUrl(url)) return "Plain http is only for this machine";
+    return {};
+}
+
+std::string RefusalOfRedirect(std::string_view from, std::string_view to) {
+    if (auto refusal = RefusalOf(to); !refusal.empty()) return refusal;
+    if (from.starts_with("https://") && !to.starts_with("https://")) return "A secure request stays secure";
+    return {};
+}
+
 std::string_view WithoutQuery(std::string_view url) {
     return url.substr(0, url.find('?'));
 }

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/data/content.hpp"
 #include "engine/data/curve.hpp"
 #include "engine/data/json.hpp"
@@ -183,6 +185,59 @@ TEST_F(Data, BrokenContentNamesFileLineAndWhatWasExpected) {
         EXPECT_THAT([&] { LoadScene("- {name: A}\n- " + object); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(expected)))
             << object;
+}
+
+TEST_F(Data, AShortFileThatWouldBuildMillionsOfObjectsIsRefusedAtOnce) {
+    // Ten of ten of ten ... of one: a hundred bytes a generation.
+    std::string templates = "g0: {name: Leaf}\n";
+    for (int n = 1; n <= 8; ++n)
+        templates += fmt::format("g{}: {{children: [{{repeat: 10, template: g{}}}]}}\n", n, n - 1);
+    Content::AddFile("templates/test", templates);
+    const std::string refused[] = {"{template: test/g8}", "{children: [{repeat: 2000000000, name: Row}]}"};
+    for (auto& object : refused) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_THAT([&] { LoadScene("- " + object); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("builds more than 100000 objects")))
+            << object;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << object;
+    }
+    LoadScene("- {template: test/g4}");  // ten thousand, as many as a file may well want
+    EXPECT_EQ(Named("g4").ChildCount(), 10);
+}
+
+/// `- &eN {name: BN, children: [*eN-1, ...]}`, each of ten aliases of the one before.
+std::string Multiplying(int generations) {
+    std::string yaml = "- &e1 {name: B1}\n";
+    for (int n = 2; n <= generations; ++n) {
+        yaml += fmt::format("- &e{} {{name: B{}, children: [*e{}", n, n, n - 1);
+        for (int i = 1; i < 10; ++i) yaml += fmt::format(", *e{}", n - 1);
+        yaml += "]}\n";
+    }
+    return yaml;
+}
+
+TEST(Yaml, RefusesAFileThatReachesTooFarAndSaysWhy) {
+    const auto nested = [](int depth) { return "deep: " + std::string(depth, '[') + std::string(depth, ']'); };
+    const auto ones = [](int count) {
+        std::string list = "1";
+        while (--count > 0) list += ",1";
+        return list;
+    };
+    const std::string deep = "nested more than 64 deep",
+                      large = "holds more than 100000 values once its aliases are expanded";
+    const std::pair<std::string, std::string> refused[] = {
+        {nested(200'000), "content/kitchens/test.yaml:1: " + deep},
+        {nested(64), "content/kitchens/test.yaml:1: " + deep},  // within the map
+        {"a: &a " + nested(60).substr(6) + "\nb: [[[[[*a]]]]]", "content/kitchens/test.yaml:2: " + deep},
+        {Multiplying(6), "content/kitchens/test.yaml:6: " + large},
+        {"- &a [" + ones(49'999) + "]\n- *a", "content/kitchens/test.yaml:2: " + large},  // 1 + 50,000 + 50,000
+    };
+    for (auto& [yaml, expected] : refused)
+        EXPECT_THAT([&] { Node::Parse(yaml, "kitchens/test.yaml"); }, testing::ThrowsMessage<ContentError>(expected))
+            << yaml.substr(0, 40);
+
+    EXPECT_EQ(Node::Parse(nested(63), "kitchens/test.yaml")->Find("deep")->AsList().size(), 1);
+    EXPECT_EQ(Node::Parse(Multiplying(5), "kitchens/test.yaml")->Item(4).Find("children")->AsList().size(), 10);
 }
 
 TEST(Json, MergesRecordsReplacesListsAndKeepsWhatIsUnsaid) {

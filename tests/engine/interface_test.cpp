@@ -157,10 +157,18 @@ TEST_F(Interface, WhatComesUpByItselfTakesNoTapUntilItHasStoodAMoment) {
     game.TapAt(claim);
     EXPECT_TRUE(lit("ClaimLight"));
 
-    Named<Button>("Opener").onClick.Add(this, [&] { Input::HoldTaps(Named("Popup")); });
+    auto& opener = Named<Button>("Opener");
+    opener.onClick.Add(this, [&] { Input::HoldTaps(Named("Popup")); });
     game.TapAt(Screen::ToPixels({700, 0}));
     game.TapAt(claim);
     EXPECT_FALSE(lit("ClaimLight")) << "what the player opened is theirs to tap at once";
+
+    opener.onClick.RemoveAll(this);
+    opener.onClick.Add(this, [&] { Input::ByItself([&] { Input::HoldTaps(Named("Popup")); }); });
+    game.TapAt(Screen::ToPixels({700, 0}));
+    game.TapAt(claim);
+    EXPECT_FALSE(lit("ClaimLight")) << "what the game brought up by itself in a click holds taps all the same";
+    EXPECT_TRUE(Input::IsHoldingTaps(Named("Popup")));
 }
 
 TEST_F(Interface, GridsWrapAndCloseTheGapsOfHiddenChildren) {
@@ -199,7 +207,12 @@ TEST_F(Interface, RowsGridsAndTheSidesOfARowFollowTheReadingDirection) {
           size: 60
           mirror: false
           children: [{name: Badge, anchor: top_right, size: 20}]
-- {name: Board, at: [0, 400], size: [340, 100], Row: 10, children: [{repeat: 3, name: "Spot${index}", size: 100}]})");
+        - {name: Tail, anchor: right, at: [-10, 0], size: [20, 40], rotation: 90}
+- name: Board
+  at: [0, 400]
+  size: [340, 100]
+  Row: 10
+  children: [{repeat: 3, name: "Spot${index}", size: 100, rotation: 30}])");
     const auto x = [](const char* name) { return Named(name).WorldArea().Center().x; };
     const auto textLeft = [] { return Named<Text>("Name").TextArea().min.x + Named("Name").WorldPosition().x; };
 
@@ -219,12 +232,18 @@ TEST_F(Interface, RowsGridsAndTheSidesOfARowFollowTheReadingDirection) {
         EXPECT_NEAR(side > 0 ? textLeft() : textLeft() + Named<Text>("Name").TextArea().Size().x, -40 * side, 0.01)
             << "text written to lean on the start leans on it" << in;
         EXPECT_EQ(x("Spot0"), -110) << "what does not follow the reading keeps its order" << in;
+        // A tail drawn pointing down, turned to point out of the side it stands on.
+        EXPECT_EQ(x("Tail"), 190 * side) << in;
+        const Vec2 tip = -Named("Tail").World().y;
+        EXPECT_NEAR(tip.x, side, 1e-5) << "it points away from its row, on either side" << in;
+        EXPECT_NEAR(tip.y, 0, 1e-5) << in;
     }
 
     Localization::SetCurrentLanguage("Persian");
-    const Vec2 before = Named("Spot0").WorldPosition();
+    const Matrix before = Named("Spot0").World();
     Named("Spot0").SetParent(&Named("Line"), true);
-    EXPECT_EQ(Named("Spot0").WorldPosition(), before) << "moved into a mirrored row, it stays where it was";
+    EXPECT_EQ(Named("Spot0").WorldPosition(), before.origin) << "moved into a mirrored row, it stays where it was";
+    EXPECT_NEAR(glm::distance(Named("Spot0").World().x, before.x), 0, 1e-5) << "and keeps its turn";
 }
 
 TEST_F(Interface, PaintsOnlyWhatFillsMasksAndHolesLeave) {

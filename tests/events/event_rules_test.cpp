@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "engine/data/content.hpp"
+#include "events/framework/event_data.hpp"
 #include "events/juice_party/juice_party.hpp"
 #include "events/pizza_delivery/pizza_delivery_data.hpp"
 #include "platform/preferences.hpp"
@@ -17,6 +18,34 @@ TEST(JuicePartySchedule, ReturnsThreeLevelsOnOrEarlyInTheNextWorld) {
     } cases[] = {{150, 154}, {199, 203}, {200, 243}, {205, 243}, {700, 720}};
     for (auto [newestLevelIndex, nextStartLevel] : cases)
         EXPECT_EQ(JuiceParty::NextStartLevel(newestLevelIndex), nextStartLevel) << newestLevelIndex;
+}
+
+// The juice party and the water park keep their levels alike: a stored level is read no further than the highest
+// that the player has reached, so that no damaged key finishes groups, and pays their gifts, that were never played.
+using EventWorlds = SceneTest;
+
+TEST_F(EventWorlds, ReadAStoredLevelNoFurtherThanThePlayerHasComeWhateverItsKeySays) {
+    const struct {
+        const char *asset, *key;
+    } events[] = {{"juice_party/data", "juiceParty_currentLevelIndex"},
+                  {"water_park/data", "waterPark_currentLevelIndex"}};
+    for (const auto [asset, key] : events) {
+        SCOPED_TRACE(asset);
+        auto& data = engine::Assets::Load<InGameEvent::LevelBasedEventData>(asset);
+        data.Start();
+        for (int win = 0; win < 7; ++win) data.RecordWin();
+        for (const int stored : {std::numeric_limits<int>::max(), 8}) {
+            platform::Prefs().SetInt(key, stored);
+            EXPECT_EQ(data.CurrentLevelIndex(), 7) << stored;
+            EXPECT_EQ(data.GetCurrentLevelGroupIndex(), 1) << stored;
+            EXPECT_FALSE(data.IsFinished()) << stored;
+        }
+        platform::Prefs().SetInt(key, 5);
+        EXPECT_EQ(data.CurrentLevelIndex(), 5);
+        data.RecordWin();
+        EXPECT_EQ(data.CurrentLevelIndex(), 6);
+        EXPECT_EQ(data.HighestLevelIndex(), 7) << "a replay leaves the highest level as it was";
+    }
 }
 
 /// A race of 100 minutes whose rivals never miss: one wins every tenth minute, the other whenever the player does.

@@ -23,20 +23,20 @@ protected:
 // The first two groups give 10 and 15 balls a level, and the last 40.
 TEST_F(WaterParkRules, ALossMakesReplaysWorthNothingAndTheLostLevelWorthFewerDroplets) {
     Win(8);
-    EXPECT_EQ(park.BallCount.Get(), 5 * 10 + 3 * 15);
+    EXPECT_EQ(park.BallCount(), 5 * 10 + 3 * 15);
     EXPECT_EQ(park.DropletCount.Get(), 6 * 15) << "the two splashing levels hand theirs out before the game";
 
     park.RecordLoss();
     EXPECT_EQ(park.CurrentLevelIndex(), 5);
     park.HasPendingBall = false;
     Win(3);
-    EXPECT_EQ(park.BallCount.Get(), 95);
+    EXPECT_EQ(park.BallCount(), 95);
     EXPECT_EQ(park.DropletCount.Get(), 90);
     EXPECT_FALSE(park.HasPendingBall);
     EXPECT_FALSE(park.IsWaterSplashLevel(7));
 
     Win(2);
-    EXPECT_EQ(park.BallCount.Get(), 95 + 2 * 15);
+    EXPECT_EQ(park.BallCount(), 95 + 2 * 15);
     EXPECT_EQ(park.DropletCount.Get(), 90 + 9 + 15);
 }
 
@@ -46,6 +46,29 @@ TEST_F(WaterParkRules, EndlessLevelsGiveTheLastGroupsBallsAndNothingToShoot) {
     EXPECT_EQ(park.GetBallCountForCurrentLevel(), 40);
     EXPECT_EQ(park.GetDropletCountForCurrentLevel(), 0);
     EXPECT_FALSE(park.IsWaterSplashLevel(32));
+}
+
+TEST_F(WaterParkRules, AStoredBallCountIsReadWithinWhatTheLevelsPassedCouldGive) {
+    Win(7);
+    auto& board = park.LeaderboardData();
+    game.ShiftClock(TimeSpan::FromDays(1));
+    board.UpdateRivalScores();
+    const auto playersScore = [&] { return board.GetCompetitors().front()->Score(); };
+    ASSERT_EQ(playersScore(), 5 * 10 + 2 * 15);
+    const int rank = board.PlayerRank();
+    ASSERT_GT(rank, 1) << "a day of rivals is ahead of seven levels";
+
+    const struct {
+        int stored, read;
+    } cases[] = {{std::numeric_limits<int>::max(), 80}, {81, 80}, {62, 62}, {-5, 0}};
+    for (const auto [stored, read] : cases) {
+        platform::Prefs().SetInt("waterPark_ballCount", stored);
+        EXPECT_EQ(playersScore(), read) << stored;
+    }
+    platform::Prefs().SetInt("waterPark_ballCount", std::numeric_limits<int>::max());
+    EXPECT_EQ(board.PlayerRank(), rank) << "a damaged count wins no higher prize";
+    Win(1);
+    EXPECT_EQ(playersScore(), 80 + 15) << "and the next win counts from what could have been won";
 }
 
 TEST_F(WaterParkRules, RivalsAdvanceOnTheMinutesOfTheirStepsAndWithThePlayersWins) {
@@ -91,9 +114,10 @@ TEST_F(WaterParkRules, RivalsStopWhenTimeIsUpAndThePlayerWinsTies) {
     game.ShiftClock(TimeSpan::FromDays(30));
     EXPECT_EQ(scores(), atTheEnd);
 
-    park.BallCount = atTheEnd[0];
+    park.SetCurrentLevelIndex(35);  // far enough for either count
+    platform::Prefs().SetInt("waterPark_ballCount", atTheEnd[0]);
     EXPECT_EQ(board.PlayerRank(), 1);
-    park.BallCount -= 1;
+    platform::Prefs().SetInt("waterPark_ballCount", atTheEnd[0] - 1);
     EXPECT_GT(board.PlayerRank(), 1);
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "dev/driver/intercepted_storage.hpp"
 #include "foundation/save/saved.hpp"
 #include "platform/preferences.hpp"
@@ -123,24 +125,71 @@ TEST_F(SaveStoreTest, AfterAFailedWriteTheMirrorWinsUntilTheFileHasCaughtUp) {
     }
 }
 
+// A file that is ahead of the preferences would otherwise pay again what they record as paid, as a granted receipt or
+// pending coins: so it carries them, and whichever of the two was written last is what the next start finds.
+TEST_F(SaveStoreTest, ThePreferencesGoWithTheFileWhenTheyCannotBeWrittenThemselves) {
+    constexpr std::string_view preferences = "preferences.json", file = "saveData.json", both = "both";
+    const struct {
+        std::vector<std::string_view> failing;  // at each save
+        int coins;
+    } cases[] = {
+        {{preferences}, 2}, {{preferences, preferences}, 3}, {{preferences, file}, 3}, {{file, preferences}, 3},
+        {{both}, 1},        {{preferences, both}, 2},        {{both, preferences}, 3},
+    };
+    for (const auto& [failing, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(failing, ", ")));
+        StartWith(SaveWithCoins(1), SaveWithCoins(1));
+        std::string_view fails;
+        dev::InterceptWrites([&](auto name, auto, auto& write) {
+            return name == fails || fails == both ? WriteResult::Failed : write();
+        });
+        for (int count = 2; const std::string_view failingNow : failing) {
+            fails = failingNow;
+            coins = count;
+            platform::Prefs().SetInt("coinsToo", count++);
+            EXPECT_EQ(FileBasedPrefs::ManualySave(), fails != both);
+        }
+        TakeFaults();
+
+        for (int start = 0; start < 2; ++start) {
+            game.Open();
+            EXPECT_EQ(coins.Get(), expected);
+            EXPECT_EQ(platform::Prefs().GetInt("coinsToo", 1), expected);
+            EXPECT_FALSE(FileBasedPrefs::HasKey("CarriedPreferences"));
+        }
+        FileBasedPrefs::ManualySave();
+        game.Open();
+        EXPECT_EQ(coins.Get(), expected);
+        EXPECT_EQ(platform::Prefs().GetInt("coinsToo", 1), expected);
+        EXPECT_EQ(ReadDataFile("saveData.json"), SaveWithCoins(expected))
+            << "once both are written, it carries nothing";
+    }
+}
+
 TEST_F(SaveStoreTest, KilledAtAnyWriteItHasTheOldOrTheNewProgressInStepWithThePreferences) {
     struct Killed {};
-    bool wasKilled = true;
-    for (int writesLeft = 0; wasKilled; ++writesLeft) {
-        StartWith(SaveWithCoins(1), SaveWithCoins(1));
-        dev::InterceptWrites(
-            [left = writesLeft](auto, auto, auto& write) mutable { return left-- > 0 ? write() : throw Killed(); });
-        coins = 2;
-        platform::Prefs().SetInt("coinsToo", 2);
-        try {
-            FileBasedPrefs::ManualySave();
-            wasKilled = false;
-        } catch (Killed) {
-        }
+    for (const bool canWritePreferences : {true, false}) {
+        bool wasKilled = true;
+        for (int writesLeft = 0; wasKilled; ++writesLeft) {
+            StartWith(SaveWithCoins(1), SaveWithCoins(1));
+            dev::InterceptWrites([=, left = writesLeft](auto name, auto, auto& write) mutable {
+                if (left-- == 0) throw Killed();
+                return canWritePreferences || name != "preferences.json" ? write() : WriteResult::Failed;
+            });
+            coins = 2;
+            platform::Prefs().SetInt("coinsToo", 2);
+            try {
+                FileBasedPrefs::ManualySave();
+                wasKilled = false;
+            } catch (Killed) {
+            }
+            TakeFaults();
 
-        game.Open();
-        EXPECT_EQ(coins.Get(), writesLeft == 0 ? 1 : 2) << "after " << writesLeft << " writes";
-        EXPECT_EQ(coins.Get(), platform::Prefs().GetInt("coinsToo", 1));
+            game.Open();
+            // Without the preferences, only the file's write saves anything.
+            EXPECT_EQ(coins.Get(), writesLeft < (canWritePreferences ? 1 : 2) ? 1 : 2) << "after " << writesLeft;
+            EXPECT_EQ(coins.Get(), platform::Prefs().GetInt("coinsToo", 1));
+        }
     }
 }
 

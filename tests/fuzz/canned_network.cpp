@@ -39,5 +39,6 @@ void ServeCanned(std::function<std::string(const std::string& url)> bodyFor) {
     services.network = std::make_unique<CannedNetwork>(std::move(services.network), std::move(bodyFor));
     services.remoteConfig = std::make_unique<platform::HttpRemoteConfig>(*services.network, settings.remoteConfigUrl);
     services.contentDelivery = std::make_unique<platform::CachedContentDelivery>(
-        *services.network, *services.storage, settings.contentCatalogueUrl, engine::Content::AddRoot);
+        *services.network, *services.storage, settings.contentCatalogueUrl,
+        platform::CachedContentDelivery::AddToContent, engine::Content::RemoveRoot);
 }

@@ -39,7 +39,7 @@ using Fetch = FirebaseRemoteConfigManager;
 class Boot : public GameTest {
 protected:
     void Start() {
-        game.Quit();
+        if (game.IsRunning()) game.Quit();
         game.Boot();
         game.WaitForScene();
         game.WaitUntil([] { return Fetch::FetchStatus() != Fetch::FetchStatusEnum::pending; });
@@ -204,6 +204,32 @@ TEST_F(OnlineBoot, RemoteValuesTakeEffectAndStillHoldOffline) {
     }
 }
 
+TEST_F(OnlineBoot, TheLogSaysWhyAFetchFailedAndWhichValuesWereRefused) {
+    game.options.adjustDesktop = [](platform::DesktopOptions& desktop) {
+        desktop.openingLink = "BelkoAssets.Utilities.LogManager://ENABLE";
+    };
+    const auto linesWith = [this](std::string_view part) {
+        std::vector<std::string> found;
+        std::ranges::copy_if(game.log, std::back_inserter(found),
+                             [&](const auto& line) { return line.find(part) != std::string::npos; });
+        return found;
+    };
+    sandbox.SetRemoteValue("energy", R"({"refillCost": 77})");
+    sandbox.SetRemoteValue("chest", R"({"minReward": 555, "maxReward": "lots"})");
+    Start();
+    // The records that the server has nothing for are many, and not at fault.
+    EXPECT_THAT(linesWith("update failed"), testing::ElementsAre(HasSubstr("RemoteConfig chest update failed!")));
+    EXPECT_THAT(linesWith("no remote value for"),
+                testing::Contains(testing::AllOf(HasSubstr("mainInfo"), testing::Not(HasSubstr("energy")))));
+
+    game.log.clear();
+    sandbox.SetFault(Endpoint::RemoteConfig, {FaultKind::ServerError});
+    Start();
+    EXPECT_THAT(linesWith("fetch failed"),
+                testing::ElementsAre(
+                    fmt::format("FirebaseRemoteConfigManager fetch failed: {}/config: HTTP 500", sandbox.Url())));
+}
+
 TEST_F(OnlineBoot, TheVeryFirstSceneDownloadsFromTheHostThatAnswersWithProgressShown) {
     PublishSecondWorld();
     sandbox.SetFault(Endpoint::Content, {.kind = FaultKind::Delay, .seconds = 0.1f});
@@ -339,6 +365,107 @@ TEST_F(OnlineBoot, AKitchenIsDownloadedAsItsBlueprintAndGivingUpOnItCostsNothing
     EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
 }
 
+/// The bundled blueprint of the breakfast café, with a sign that only the downloaded version has.
+std::string CafeWithSign(const std::string& sign) {
+    std::ostringstream bundled;
+    bundled << std::ifstream(engine::Content::ShareFolder() / "content/kitchens/breakfast_cafe.yaml").rdbuf();
+    return bundled.str() + fmt::format("stage: {{children: [{{name: {}}}]}}\n", sign);
+}
+
+class SetAsideLabels : public OnlineBoot {
+protected:
+    SetAsideLabels() {
+        sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["{}"]}})", sandbox.ContentHost()));
+        game.SetUpPlayer({.level = 19});
+    }
+    void Publish(const std::string& blueprint) {
+        sandbox.PublishLabel("breakfast_cafe", {{"kitchens/breakfast_cafe.yaml", blueprint}});
+    }
+    void SetOnline(bool isOnline) {
+        const dev::Fault fault{isOnline ? FaultKind::None : FaultKind::ServerError};
+        sandbox.SetFault(Endpoint::Catalogue, fault);
+        sandbox.SetFault(Endpoint::Content, fault);
+    }
+    static void EnterCafe() {
+        const auto& levels = Assets::Load<KitchenLevelList>("levels/breakfast_cafe/list").Levels();
+        CurrentLevelDefiner::Instance().SetCurrentLevel(*levels.at(0), 0, 0, false);
+        LoadingManager::LoadScene(GameScene::Kitchen);
+    }
+    /// Enters the café as the game starts, and finds it open.
+    void StartAndEnterCafe() {
+        Start();
+        EnterCafe();
+        game.WaitForScene();
+        EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
+        EXPECT_FALSE(game.IsActive("DownloadFailed") || game.IsActive("DoesNotLoad"));
+    }
+};
+
+TEST_F(SetAsideLabels, ALabelThatDoesNotLoadIsSetAsideAndTheGamePlaysOnUntilANewVersionArrives) {
+    game.Open();
+    const std::string deep = "deep: " + std::string(200'000, '[') + std::string(200'000, ']');
+    std::string aliases = "- &e1 {name: B1}\n";
+    for (int n = 2; n <= 7; ++n)
+        aliases += fmt::format("- &e{} {{name: B{}, children: [{}]}}\n", n, n,
+                               fmt::join(std::vector(10, fmt::format("*e{}", n - 1)), ", "));
+
+    // The first two are refused as they arrive, the third once the kitchen is built from it.
+    for (const std::string& broken : {deep, aliases, CafeWithSign("NewSign") + "noSuchField: 5\n"}) {
+        Publish(broken);
+        SetOnline(true);
+        for (int start = 0; start < 3; ++start) {
+            SCOPED_TRACE(fmt::format("start {}", start));
+            StartAndEnterCafe();
+            EXPECT_FALSE(game.IsActive("NewSign")) << "the game's own café";
+            EXPECT_EQ(platform::Delivery().GetDownloadSize("breakfast_cafe").Result(), 0) << "nothing to fetch again";
+            SetOnline(false);
+        }
+    }
+
+    Publish(CafeWithSign("NewSign"));
+    SetOnline(true);
+    StartAndEnterCafe();
+    EXPECT_TRUE(game.IsActive("NewSign"));
+}
+
+TEST_F(SetAsideLabels, AMapThatABrokenKitchenLabelStopsIsShownWithoutIt) {
+    Publish("menu: [");
+    Start();
+    // As the restaurant's download button does; the map has read its kitchens already.
+    const auto download = platform::Delivery().Download("breakfast_cafe");
+    ASSERT_TRUE(game.WaitUntil([&] { return download.IsDone(); }));
+    ASSERT_TRUE(download.Succeeded());
+
+    SetOnline(false);
+    StartAndEnterCafe();
+    game.Back();
+    Start();
+    EXPECT_EQ(SceneFile(), "worlds/world_1");
+    EXPECT_FALSE(game.IsActive("DoesNotLoad"));
+}
+
+TEST_F(SetAsideLabels, ALabelThatTheGameStoppedWithBeforeShowingItIsSetAsideAtTheNextStart) {
+    game.Open();
+    Publish(CafeWithSign("NewSign"));
+    Start();
+    EnterCafe();
+    ASSERT_TRUE(game.WaitUntil([] { return platform::Delivery().GetDownloadSize("breakfast_cafe").Result() == 0; }));
+    ASSERT_TRUE(LoadingManager::IsLoading());
+    game.Kill();
+
+    StartAndEnterCafe();
+    EXPECT_FALSE(game.IsActive("NewSign"));
+    StartAndEnterCafe();
+    EXPECT_FALSE(game.IsActive("NewSign")) << "nor at a later start";
+
+    Publish(CafeWithSign("NewerSign"));
+    StartAndEnterCafe();
+    EXPECT_TRUE(game.IsActive("NewerSign"));
+    SetOnline(false);
+    StartAndEnterCafe();
+    EXPECT_TRUE(game.IsActive("NewerSign")) << "one that has been shown is trusted";
+}
+
 TEST_F(OnlineBoot, ABoosterCountsAsUsedOnlyOnceItsLevelHasLoaded) {
     sandbox.PublishLabel("breakfast_cafe", {{"extras.txt", "toast"}});
     sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["{}"]}})", sandbox.ContentHost()));
@@ -410,7 +537,7 @@ TEST_F(OnlineBoot, BackFromAFailedEventLevelReturnsToTheEventsMap) {
     EXPECT_EQ(SceneFile(), "worlds/world_1") << "the main map is as far back as ever";
 }
 
-TEST_F(Boot, AKitchenThatCannotBeReadIsAFailedLoadOfTheUpgradeScene) {
+TEST_F(Boot, AKitchenThatCannotBeReadIsAFailedLoadOfTheUpgradeSceneThatDoesNotBlameTheConnection) {
     game.SetUpPlayer({.level = 6});
     Start();
     engine::Content::AddFile("assets/test", R"(
@@ -420,7 +547,9 @@ database: {KitchenDatabase: {noSuchField: 1}})");
     UpgradingKitchenHolder::Instance().SetKitchenInfo(Assets::Load<KitchenInfo>("test/info"));
     LoadingManager::LoadScene(GameScene::Upgrade);
 
-    game.Tap("DownloadFailed/Back");
+    // Nothing had to be fetched, so the player is not sent to check the connection.
+    game.Tap("DoesNotLoad/Back");
+    EXPECT_FALSE(game.IsActive("DownloadFailed"));
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(HasSubstr("noSuchField")));
     game.WaitForScene();
     EXPECT_EQ(LoadingManager::PreviousScene(), GameScene::World);

@@ -518,7 +518,8 @@ TEST_F(JuicePartyJourney, KeepsToItsLevelsAndGiftsWhateverThePreferencesSay) {
     CookAWhileAndLeave();
     EXPECT_EQ(Party().CurrentLevelIndex(), 0);
 
-    BelkoAssets::PreferenceStore::Write("juiceParty_currentLevelIndex", 5);
+    for (const char* level : {"juiceParty_currentLevelIndex", "juiceParty_highestLevelIndex"})
+        BelkoAssets::PreferenceStore::Write(level, 5);
     BelkoAssets::PreferenceStore::Write("juiceParty_lastAppliedRewardGroupIndex", -4);
     const int coins = Coins(), gems = Gems();
     Restart();

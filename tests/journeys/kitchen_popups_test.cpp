@@ -52,6 +52,11 @@ protected:
         game.Tap("TutorialOverlay/Background");
     }
 
+    /// From now, in real time, as a player who taps as soon as it shows.
+    bool TakesTapsWithin(std::string_view pattern, float seconds) {
+        return game.WaitUntil([&] { return game.CanTap(pattern); }, seconds);
+    }
+
     void AwaitGrill(BakePlace::State state) {
         ASSERT_TRUE(game.WaitUntil([&] { return Named<BakePlace>("Grill/Place1").MyState() == state; }));
     }
@@ -300,6 +305,24 @@ TEST_F(FailPopup, TheMapsNewDayRenewsTheAdAllowances) {
     for (auto& count : counts) EXPECT_EQ(count.Get(), 0) << count.Key();
 }
 
+TEST_F(FailPopup, HoldsTapsAsTheLevelBringsItButWhatThePlayerOpensTakesThemAtOnce) {
+    BootAt(15);
+    Energy::Instance().Use();
+    Play("time=3 coins=50 | 0");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("Fail/Content"); }, 60));
+    EXPECT_FALSE(TakesTapsWithin("Fail/GiveUp", 0.5f)) << "the buzzer brought it";
+    game.Tap("Fail/GiveUp");
+    game.Tap("LoseConfirmation/PlayOn");
+    EXPECT_TRUE(TakesTapsWithin("Fail/GiveUp", 0.5f)) << "the player went back to it";
+
+    game.Tap("Fail/GiveUp");
+    game.Tap("LoseConfirmation/GiveUp");
+    EXPECT_TRUE(TakesTapsWithin("Lose/Continue", 0.5f));
+    game.Tap("Lose/Continue");
+    game.WaitForScene();
+    EXPECT_EQ(LoadingManager::CurrentScene(), GameScene::World);
+}
+
 using PausePopup = KitchenJourney;
 
 TEST_F(PausePopup, WaitsForASecondOfPlayAndAsksBeforeLeaving) {
@@ -326,6 +349,14 @@ TEST_F(PausePopup, WaitsForASecondOfPlayAndAsksBeforeLeaving) {
 }
 
 using WinPopup = KitchenJourney;
+
+TEST_F(WinPopup, HoldsTheTapsMeantForTheKitchen) {
+    BootAt(15);
+    Play("customers=2 dishes=0 gap=1-1 patience=1 | 0");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("Win/Content"); }, 60));
+    EXPECT_FALSE(TakesTapsWithin("Win/Continue", 0.5f));
+    Await("Win/Continue");
+}
 
 TEST_F(WinPopup, CountsTheComboCoinsIntoTheRest) {
     BootAt(15);

@@ -8,10 +8,12 @@
 #include "events/framework/event_data.hpp"
 #include "foundation/time/game_timer.hpp"
 #include "gamedata/cupcakes/main_menu_cupcake.hpp"
+#include "gamedata/economy/currency_provider.hpp"
 #include "gamedata/economy/energy.hpp"
 #include "gamedata/goals/daily_bonus_info.hpp"
 #include "gamedata/goals/daily_task_manager.hpp"
 #include "gamedata/loading/loading_manager.hpp"
+#include "gamedata/progress/level_result_manager.hpp"
 #include "gamedata/progress/player_info.hpp"
 #include "kitchen/popups/ad_watch_counts.hpp"
 #include "shop/offers/special_offer_info.hpp"
@@ -55,37 +57,70 @@ TEST_F(Mishaps, OnAFullDiskTheGameSaysSoPlaysOnAndKeepsWhatWasSaved) {
     dev::BootOnMap(game, {.level = 10});
     game.Quit();
     const std::string save = ReadDataFile("saveData.json"), preferences = ReadDataFile("preferences.json");
-    const auto winALevel = [&] {
+    const auto coins = [] { return CurrencyProvider::Instance().GetCurrency(CurrencyType::Coin).Count(); };
+    const auto noticeOf = [](const char* term) { return engine::Localization::Translate(term); };
+    int coinsAtFirst = 0;
+    const auto winALevel = [&](bool isTold = false) {
         game.Boot();
         game.WaitForScene();
+        coinsAtFirst = coins();
         game.Tap("PlayButton");
-        dev::ReturnFromLevel(game, true);
+        game.Tap("LevelWindow/LaunchButton");
+        game.WaitForScene();
+        // The first save to fail is the one of the energy spent on the level, and the kitchen says so.
+        EXPECT_EQ(game.WaitUntil([&] { return game.ShowsText(noticeOf("Notice/SaveNoSpace")); }, 2), isTold);
+        if (isTold) game.Tap("Notice/OK");
+        LevelResultManager::Instance().SetResult(true, 265);
+        LoadingManager::LoadScene(GameScene::World);
+        game.WaitForScene();
+        game.WaitUntil([] { return LevelResultManager::PendingCoins() == 0; });
+        EXPECT_EQ(coins(), coinsAtFirst + 265);
         return PlayerInfo::LevelIndex();
     };
 
-    // The second leaves room for the save file, but not for the preferences that belong with it.
-    for (const std::size_t bytesLeft : {std::size_t(0), preferences.size() - 100}) {
-        int levelIndex = 0;
-        {
-            const FullDisk disk(bytesLeft);
-            levelIndex = winALevel();
-            game.Quit();
-        }
-        EXPECT_EQ(levelIndex, 10);
-        EXPECT_THAT(TakeFaults(), testing::AllOf(testing::Contains(HasSubstr("preferences.json: File too large")),
-                                                 testing::Each(testing::ContainsRegex("Cannot write|Saving"))));
-        EXPECT_EQ(ReadDataFile("saveData.json"), save);
-        EXPECT_EQ(ReadDataFile("preferences.json"), preferences);
+    {
+        const FullDisk disk(0);
+        EXPECT_EQ(winALevel(true), 10);
+        game.SetFocus(false);
+        game.SetFocus(true);
+        game.Wait(2);
+        EXPECT_FALSE(game.ShowsText(noticeOf("Notice/SaveNoSpace"))) << "once is enough";
+        game.Quit();
     }
+    EXPECT_THAT(TakeFaults(), testing::AllOf(testing::Contains(HasSubstr("preferences.json: File too large")),
+                                             testing::Each(testing::ContainsRegex("Cannot write|Saving|Writing"))));
+    EXPECT_EQ(ReadDataFile("saveData.json"), save);
+    EXPECT_EQ(ReadDataFile("preferences.json"), preferences);
+
+    // A folder where the preferences are drafted lets them be read but not written: the save file takes them along.
+    const auto folder = game.DataFolder() / "preferences.json.tmp";
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(winALevel(), 10) << "and nothing is told, since the save has reached the disk";
+    game.Quit();
+    EXPECT_THAT(TakeFaults(), testing::Each(testing::ContainsRegex("preferences")));
+    for (int start = 0; start < 3; ++start) {
+        if (start == 1) std::filesystem::remove(folder);
+        game.Boot();
+        game.WaitForScene();
+        game.Wait(2);
+        EXPECT_EQ(PlayerInfo::LevelIndex(), 10) << "start " << start;
+        EXPECT_EQ(coins(), coinsAtFirst + 265) << "the coins, once";
+        EXPECT_EQ(LevelResultManager::PendingCoins(), 0);
+        game.Quit();
+        TakeFaults();
+    }
+    EXPECT_THAT(ReadDataFile("preferences.json"), HasSubstr(R"("PlayerLevelIndex": 10)"))
+        << "once they can be written, they catch up";
+    EXPECT_THAT(ReadDataFile("saveData.json"), testing::Not(HasSubstr("CarriedPreferences")));
 
     {
         const FullDisk disk(0);
-        winALevel();
+        winALevel(true);
     }
     TakeFaults();
     game.Restart();
     game.WaitForScene();
-    EXPECT_EQ(PlayerInfo::LevelIndex(), 10) << "once there is room again, the next save catches up";
+    EXPECT_EQ(coins(), coinsAtFirst + 265) << "once there is room again, the next save catches up";
 }
 
 TEST_F(Mishaps, NoWaitOutlastsWhatWasLeftOnceAClockThatWasYearsAheadIsPutRight) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "dev/driver/map_driver.hpp"
+#include "foundation/tutorials/tutorial_provider.hpp"
 #include "gamedata/economy/currency.hpp"
 #include "gamedata/goals/daily_task_manager.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
@@ -23,6 +24,12 @@ protected:
         game.WaitForScene();
     }
 
+    /// Opened by the player's own tap, it is theirs to tap as soon as it shows.
+    void OpenTheGrillsMenu() {
+        game.Tap(grill);
+        EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("BuyButton"); }, 0.5f));
+    }
+
     static Currency& Coins() { return engine::Assets::Load<Currency>("economy/coin"); }
     static Currency& Gems() { return engine::Assets::Load<Currency>("economy/gem"); }
     static UpgradeDisplay& Grill() { return Named<UpgradeDisplay>(grill); }
@@ -31,7 +38,7 @@ protected:
 TEST_F(UpgradeScene, AStepIsBoughtOnceForEachOpeningAndChangesTheKitchen) {
     Enter({.level = 7, .coins = 5000});
     const int price = Grill().CurrentPrice();
-    game.Tap(grill);
+    OpenTheGrillsMenu();
     game.Tap("BuyButton");
     EXPECT_TRUE(game.TryTap("BuyButton")) << "the popup is still closing";
     game.Wait(1);
@@ -44,6 +51,15 @@ TEST_F(UpgradeScene, AStepIsBoughtOnceForEachOpeningAndChangesTheKitchen) {
     game.WaitForScene();
     EXPECT_FALSE(Named<BasePlace>("Grill/Place2").IsLocked());
     EXPECT_TRUE(Named<BasePlace>("Grill/Place3").IsLocked());
+}
+
+TEST_F(UpgradeScene, TheGrillsLessonLeadsThroughItsMenuWithoutHoldingATap) {
+    Enter({.level = 5, .coins = 130});
+    ASSERT_TRUE(game.WaitUntil([] { return Named<TutorialProvider>("Overlay").IsOccupied(); }, 3));
+    EXPECT_FALSE(game.CanTap("Tiles/BurgerPattyDispenser")) << "only what the lesson points at";
+    OpenTheGrillsMenu();
+    game.Tap("BuyButton");
+    EXPECT_TRUE(game.WaitUntil([] { return Grill().MyUpgradable().UpgradeState() == 0; }, 1));
 }
 
 TEST_F(UpgradeScene, GemsMakeUpForMissingCoinsAndTheShopForMissingGems) {

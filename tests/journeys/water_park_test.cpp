@@ -120,7 +120,7 @@ TEST_F(AtTheWaterPark, FromItsAnnouncementToItsNextStart) {
     WinLevel();
     game.Tap("Help/OK");
     for (int level = 1; level < 5; ++level) WinLevel();
-    EXPECT_EQ(Park().BallCount.Get(), 50);
+    EXPECT_EQ(Park().BallCount(), 50);
     EXPECT_EQ(Park().DropletCount.Get(), droplets + 9 + 15);
     EXPECT_EQ(Gems(), gems) << "a replay has no splashing game";
     game.Tap("GroupReward/Claim");
@@ -137,7 +137,7 @@ TEST_F(AtTheWaterPark, FromItsAnnouncementToItsNextStart) {
     Relaunch();
     EXPECT_TRUE(Park().IsRunning());
     EXPECT_EQ(Park().HighestLevelIndex(), 0);
-    EXPECT_EQ(Park().BallCount.Get(), 0);
+    EXPECT_EQ(Park().BallCount(), 0);
     EXPECT_EQ(Coins(), coins + 400);
     EXPECT_EQ(Gems(), gems);
     EXPECT_TRUE(AreMainKitchensFullyUpgraded());
@@ -226,6 +226,22 @@ TEST_F(AtTheWaterPark, KeepsToItsLevelsAndGiftsWhateverThePreferencesSay) {
     EXPECT_EQ(CurrentLevelHolder::Instance().Level(), Park().Levels().Levels().front());
 }
 
+TEST_F(AtTheWaterPark, DamagedLevelsAndBallsInThePreferencesPayNothingThatWasNotPlayed) {
+    dev::BootWithWaterPark(game, 7);
+    BelkoAssets::PreferenceStore::Write("waterPark_currentLevelIndex", std::numeric_limits<int>::max());
+    BelkoAssets::PreferenceStore::Write("waterPark_ballCount", std::numeric_limits<int>::max());
+    Relaunch();
+    const int coins = Coins(), gems = Gems();
+    EXPECT_FALSE(Shows("WaterParkGroupReward/Claim", 4));
+    dev::EnterWaterPark(game);
+    ASSERT_TRUE(Shows("LevelWindow/LaunchButton"));
+    game.Wait(1);
+    EXPECT_TRUE(game.ShowsText("Level 8"));
+    EXPECT_EQ(Park().BallCount(), 5 * 10 + 2 * 15);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Gems(), gems);
+}
+
 TEST_F(AtTheWaterPark, TheEndlessLevelsOpenAfterTheLastAndTakeTurns) {
     dev::BootWithWaterPark(game, 29);
     dev::EnterWaterPark(game);
@@ -242,9 +258,9 @@ TEST_F(AtTheWaterPark, TheEndlessLevelsOpenAfterTheLastAndTakeTurns) {
         game.Tap("EndlessButton");
         EXPECT_EQ(CurrentLevelHolder::Instance().Level(), Park().EndlessLevels()[position]);
         EXPECT_FALSE(game.IsActive("EventBadges/Droplets/Card"));
-        const int balls = Park().BallCount;
+        const int balls = Park().BallCount();
         WinLevel();
-        EXPECT_EQ(Park().BallCount.Get(), balls + 40);
+        EXPECT_EQ(Park().BallCount(), balls + 40);
     }
 }
 

@@ -183,6 +183,33 @@ TEST_F(Purchases, StayUnconfirmedWhileTheGoodsCannotBeSaved) {
     EXPECT_EQ(GemsGained(), 60);
 }
 
+// The receipt that says "granted" is a preference, and the gems are in the save file: were the file written without
+// it, the order would still be pending at the next start, and be granted again.
+TEST_F(Purchases, AreGrantedOnceWhenOnlyTheSaveFileCanBeWritten) {
+    for (const bool isFixedBeforeTheNextStart : {false, true}) {
+        SCOPED_TRACE(isFixedBeforeTheNextStart ? "fixed" : "still broken");
+        Start();
+        const int gems = GemsGained();
+        const auto blocked = game.DataFolder() / "preferences.json.tmp";
+        std::filesystem::create_directory(blocked);
+        Buy("gems_60");
+        Pay();
+        ASSERT_TRUE(WaitForPurchase());
+        EXPECT_THAT(TakeFaults(), testing::Each(HasSubstr("preferences")));
+        EXPECT_THAT(ReadDataFile("store.json"), Not(HasSubstr("gems_60"))) << "confirmed, since the save has been kept";
+
+        game.Kill();
+        if (isFixedBeforeTheNextStart) std::filesystem::remove(blocked);
+        for (int start = 0; start < 2; ++start) {
+            KillAndStart();
+            EXPECT_EQ(GemsGained(), gems + 60);
+            TakeFaults();
+        }
+        game.Kill();
+        std::filesystem::remove(blocked);
+    }
+}
+
 TEST_F(Purchases, FailAtOnceWhenThereIsNowhereToPay) {
     UseChannel(Channel::Gateway);
     game.options.adjustDesktop = [](auto& desktop) { desktop.browser = [](auto&) { return false; }; };

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <thread>
 
 #include "platform/desktop/analytics_log.hpp"
+#include "platform/desktop/file_descriptor.hpp"
 #include "platform/desktop/instance_lock.hpp"
 #include "platform_run.hpp"
 
@@ -16,12 +20,19 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 /// Launches a second copy of the game on the same folder, as a player would, which hands its link over and stops.
-void LaunchASecondCopy(DesktopOptions options, std::string link) {
+/// Gives what it said when it could not.
+std::string LaunchASecondCopy(DesktopOptions options, std::string link) {
     options.openingLink = std::move(link);
+    std::string problem;
     std::thread([&] {
         engine::Application second({});
-        EXPECT_FALSE(InstallDesktopServices(second, options));
+        try {
+            EXPECT_FALSE(InstallDesktopServices(second, options));
+        } catch (const std::runtime_error& error) {
+            problem = error.what();
+        }
     }).join();
+    return problem;
 }
 using DataFolderTest = PlatformRun;
 
@@ -63,6 +74,8 @@ TEST_F(DataFolderTest, AFullDiskKeepsTheOldFileAndTheNextFlushCatchesUp) {
     Prefs().SetInt("coins", 2);
     EXPECT_FALSE(Prefs().Flush());
     EXPECT_THAT(log, HasSubstr("No space left"));
+    fs::create_symlink("/dev/full", folder.Path() / "other.json.tmp");
+    EXPECT_EQ(Files().Write("other.json", "{}"), WriteResult::Full) << "which the player is told";
     EXPECT_EQ(OnDisk("preferences.json"), before);
 
     EXPECT_TRUE(Prefs().Flush());
@@ -103,6 +116,63 @@ TEST_F(DataFolderTest, ASecondCopyCallsOnTheFirstAndHandsOverItsLink) {
     EXPECT_EQ(launches, 2);
     EXPECT_THAT(heard, testing::ElementsAre("kitchora://payment/gems"));
     EXPECT_EQ(Links().Current(), "kitchora://payment/gems");
+}
+
+TEST_F(DataFolderTest, AFloodOfLaunchesIsTakenAFewAFrameAndEachLinkOnce) {
+    Boot();
+    std::vector<std::string> heard;
+    int launches = 0;
+    Links().activated.Add(this, [&](const std::string& link) { heard.push_back(link); });
+    Links().launchedAgain.Add(this, [&] { ++launches; });
+    const auto handOver = [this](std::initializer_list<std::string> links) {
+        for (const std::string& link : links) ASSERT_EQ(InstanceLock::HandOver(folder.Path(), link), "");
+    };
+
+    // Ten at once, as many as the system holds: eight a frame are read.
+    handOver({"kitchora://a", "kitchora://a", "kitchora://b", "", "kitchora://a", "kitchora://b", "", "kitchora://a",
+              "kitchora://c", "kitchora://a"});
+    Step();
+    EXPECT_THAT(heard, testing::ElementsAre("kitchora://a", "kitchora://b"));
+    EXPECT_EQ(launches, 3);
+    Step();
+    EXPECT_THAT(heard, testing::ElementsAre("kitchora://a", "kitchora://b", "kitchora://c"));
+    EXPECT_EQ(launches, 4);
+
+    // Once the flood has passed, the same link is news again.
+    Step();
+    handOver({"kitchora://a", "", "kitchora://a"});
+    Step();
+    EXPECT_THAT(heard, testing::ElementsAre("kitchora://a", "kitchora://b", "kitchora://c", "kitchora://a"));
+    EXPECT_EQ(launches, 6);
+}
+
+TEST_F(DataFolderTest, ALinkTooLongForTheInboxIsRefusedWithItsReason) {
+    const auto options = DesktopOptions::Simulated(folder.Path());
+    Boot(options);
+    std::vector<std::string> heard;
+    int launches = 0;
+    Links().activated.Add(this, [&](const std::string& link) { heard.push_back(link); });
+    Links().launchedAgain.Add(this, [&] { ++launches; });
+    const std::string longLink = "kitchora://payment/" + std::string(5000, 'x');
+
+    // The second copy says so, and does not stop as if it had handed the link over.
+    EXPECT_THAT(LaunchASecondCopy(options, longLink), HasSubstr("5019 bytes long"));
+
+    // Nor does a message that did not come through a second copy reach the game cut short.
+    struct stat identity{};
+    ASSERT_EQ(stat(folder.Path().c_str(), &identity), 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const auto inbox = (InstanceLock::InboxFolder() / fmt::format("{}-{}", identity.st_dev, identity.st_ino)).string();
+    inbox.copy(address.sun_path, sizeof address.sun_path - 1);
+    const FileDescriptor sender(socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    ASSERT_EQ(sendto(sender.Number(), longLink.data(), longLink.size(), 0, reinterpret_cast<sockaddr*>(&address),
+                     sizeof address),
+              static_cast<ssize_t>(longLink.size()));
+    ASSERT_EQ(InstanceLock::HandOver(folder.Path(), "kitchora://after"), "");
+    Step();
+    EXPECT_THAT(heard, testing::ElementsAre("kitchora://after"));
+    EXPECT_EQ(launches, 1);
+    EXPECT_THAT(log, HasSubstr("a link of 5019 bytes"));
 }
 
 /// Points the user's runtime folder elsewhere for as long as it lives.
@@ -167,7 +237,7 @@ TEST_F(DataFolderTest, WhatAnotherUserSendsHoldsUpNoLink) {
 
     if (const pid_t child = fork(); child == 0) {
         const bool isSent = setgid(65534) == 0 && setuid(65534) == 0 &&
-                            InstanceLock::HandOver(folder.Path(), "kitchora://from-someone-else");
+                            InstanceLock::HandOver(folder.Path(), "kitchora://from-someone-else").empty();
         _exit(isSent ? 0 : 1);
     } else {
         int status = 0;

@@ -32,6 +32,19 @@ TEST(Urls, AreWebAddressesOnlyWithHttpAndAHost) {
         EXPECT_FALSE(IsWebUrl(url)) << url;
 }
 
+TEST(Urls, ARedirectKeepsToTheRulesOfTheAddressThatItLeaves) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"http://127.0.0.1:8080/config", "http://localhost:9/config", ""},
+        {"http://127.0.0.1:8080/config", "https://far.example/config", ""},
+        {"http://127.0.0.1:8080/config", "http://198.51.100.7:8080/config", "Plain http is only for this machine"},
+        {"https://near.example/", "https://far.example/", ""},
+        {"https://near.example/", "http://127.0.0.1/", "A secure request stays secure"},
+        {"https://near.example/", "file:///etc/passwd", "Not an http or https address"},
+    };
+    for (const auto& [from, to, refusal] : cases)
+        EXPECT_EQ(RefusalOfRedirect(from, to), refusal) << from << " to " << to;
+}
+
 TEST(Urls, EscapeAsThePaymentServiceExpects) {
     EXPECT_EQ(EscapeUrl("kitchora://payment/gems_1"), "kitchora%3a%2f%2fpayment%2fgems_1");
     EXPECT_EQ(EscapeUrl("a b&c=d+e (~*.-)"), "a+b%26c%3dd%2be+(~*.-)");
@@ -85,6 +98,21 @@ TEST(ContentCatalogue, RefusesPathsThatLeaveTheCacheAndWildSizes) {
     for (const char* path : {"", "/etc/x", "../saveData.json", "a/../../b", "a/", "a\\u0000b"})
         EXPECT_FALSE(isTaken(path, "10")) << path;
     for (const char* size : {"-1", "99999999999", "1e300", "\"10\""}) EXPECT_FALSE(isTaken("a", size)) << size;
+}
+
+TEST(ContentCatalogue, NamesTheEntryThatItRefuses) {
+    const auto whyNot = [](const std::string& file) {
+        std::string why;
+        EXPECT_FALSE(
+            ContentCatalogue::Parse(R"({"labels": {"kitchens/ok": [], "kitchens/picnic": [)" + file + "]}}", &why));
+        return why;
+    };
+    EXPECT_EQ(whyNot(R"({"path": "../saveData.json", "location": "", "size": 1, "sha256": ""})"),
+              "The label kitchens/picnic lists '../saveData.json', which is not a name within its folder");
+    EXPECT_EQ(
+        whyNot(R"({"path": "a.yaml", "location": "", "size": 200000000, "sha256": ""})"),
+        "The label kitchens/picnic lists a.yaml with a size of 200000000 bytes, where at most 134217728 are taken");
+    EXPECT_THAT(whyNot(R"({"path": "a.yaml"})"), testing::StartsWith("The label kitchens/picnic is malformed: "));
 }
 
 TEST(TimeZoneNames, IncludeTheAbbreviation) {

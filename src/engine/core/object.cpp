@@ -135,10 +135,11 @@ void Object::SetParent(Object* newParent, bool keepWorldPlacement) {
     if (keepWorldPlacement) {
         const Matrix local = newParent->World().Inverse() * World();
         const float flip = local.Determinant() < 0 ? -1 : 1;
-        rotation = glm::degrees(std::atan2(local.x.y * flip, local.x.x * flip));
         scale = {glm::length(local.x) * flip, glm::length(local.y)};
         // As the new parent will place it: from the other side where it is mirrored.
         const bool isMirrored = newParent->IsMirrored();
+        rotation = glm::degrees(std::atan2(local.x.y * flip, local.x.x * flip));
+        if (isMirrored) rotation = -rotation;
         Vec2 pin = glm::mix(anchors.min, anchors.max, pivot);
         if (isMirrored) pin.x = 1 - pin.x;
         position = local.origin - newParent->Area().At(pin);
@@ -249,7 +250,7 @@ void Object::UpdatePlacement() const {
     followsReading = mirror.value_or(parent && parent->FollowsReading());
     isMirrored = followsReading && Localization::IsRightToLeft();
     resolvedSize = size - margin.Total();
-    world = Matrix::Placement(LocalPosition(), rotation, scale);
+    world = Matrix::Placement(LocalPosition(), Rotation(), scale);
     if (parent) {
         resolvedSize += parent->Size() * (anchors.max - anchors.min);
         world = parent->World() * world;

@@ -117,8 +117,8 @@ public:
         return found;
     }
 
-    /// Where the pivot is, measured from the anchor. This and the anchors, pivot and margin are what they are on
-    /// screen: under a mirrored parent, they are the mirror image of what the data says.
+    /// Where the pivot is, measured from the anchor. This and the anchors, pivot, margin and rotation are what they
+    /// are on screen: under a mirrored parent, they are the mirror image of what the data says.
     Vec2 Position() const { return Mirrored(position); }
     void SetPosition(Vec2 value) { Change(position, Mirrored(value)); }
     /// Where the pivot is, measured from the parent's pivot.
@@ -130,8 +130,8 @@ public:
     void SetScale(Vec2 value) { Change(scale, value); }
     void SetScale(float value) { SetScale(Vec2(value)); }
     /// Degrees, counter-clockwise.
-    float Rotation() const { return rotation; }
-    void SetRotation(float degrees) { Change(rotation, degrees); }
+    float Rotation() const { return MirroredTurn(rotation); }
+    void SetRotation(float degrees) { Change(rotation, MirroredTurn(degrees)); }
 
     Vec2 Size() const;
     void SetSize(Vec2 value);
@@ -184,6 +184,8 @@ private:
     Vec2 MirroredFraction(Vec2 fraction) const {
         return IsPlacedMirrored() ? Vec2(1 - fraction.x, fraction.y) : fraction;
     }
+    /// A turn seen in a mirror goes the other way, as the tail of a bubble that has moved to the other side must.
+    float MirroredTurn(float degrees) const { return IsPlacedMirrored() ? -degrees : degrees; }
     Anchors Mirrored(const Anchors& value) const;
     Edges Mirrored(const Edges& value) const;
     void NotifyParent();

@@ -69,6 +69,21 @@ void Content::AddRoot(const fs::path& folder) {
     auto& roots = Slot<Content>().roots;
     std::erase(roots, folder);
     roots.insert(roots.begin(), folder);
+    ForgetFilesOf(folder);
+}
+
+void Content::ReadAll(const fs::path& folder) {
+    std::error_code missingIsEmpty;
+    for (auto& entry : fs::recursive_directory_iterator(folder, missingIsEmpty))
+        if (entry.path().extension() == ".yaml")
+            ParseShared(entry.path(), entry.path().lexically_relative(folder).generic_string());
+}
+
+void Content::RemoveRoot(const fs::path& folder) {
+    if (std::erase(Slot<Content>().roots, folder) > 0) ForgetFilesOf(folder);
+}
+
+void Content::ForgetFilesOf(const fs::path& folder) {
     // A file may have been read already, if only to see that a reference to it is sound.
     const auto holds = [&](const std::string& name) {
         std::error_code ignored;
@@ -84,7 +99,11 @@ void Content::AddRoot(const fs::path& folder) {
 }
 
 void Content::AddFile(const std::string& name, std::string_view yaml) {
-    Slot<Content>().files[name] = Node::Parse(yaml, name + ".yaml");
+    auto& files = Slot<Content>().files;
+    files[name] = Node::Parse(yaml, name + ".yaml");
+    // What was worked out from the file it replaces is out of date.
+    for (auto& expansion : Expansions())
+        if (IsBelow(name, expansion.from)) files.erase(std::string(expansion.to) + name.substr(expansion.from.size()));
 }
 
 fs::path Content::Locate(std::string_view name) const {

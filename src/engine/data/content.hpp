@@ -31,7 +31,12 @@ public:
 
     /// Adds a folder shaped like content/, whose files win over those already known.
     static void AddRoot(const std::filesystem::path& folder);
-    /// Adds a file that exists only in memory.
+    /// Reads every file of such a folder, as a check before it is added. Throws `ContentError` for the first that is
+    /// not YAML or reaches too far.
+    static void ReadAll(const std::filesystem::path& folder);
+    /// Takes such a folder away again: its files are found where they were before it came.
+    static void RemoveRoot(const std::filesystem::path& folder);
+    /// Adds a file that exists only in memory. One that replaces another also replaces what was worked out from it.
     static void AddFile(const std::string& name, std::string_view yaml);
 
     static bool Has(std::string_view name);
@@ -44,6 +49,8 @@ public:
 
 private:
     std::filesystem::path Locate(std::string_view name) const;
+    /// Drops what was read from the files that the folder holds, and what was worked out from them.
+    static void ForgetFilesOf(const std::filesystem::path& folder);
 
     std::filesystem::path shareFolder;
     std::vector<std::filesystem::path> roots;

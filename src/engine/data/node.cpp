@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <yaml.h>
 
+#include "engine/data/content_limits.hpp"
+
 #include <charconv>
 #include <map>
 #include <mutex>
@@ -39,7 +41,7 @@ public:
         Advance();
         if (event.type == YAML_STREAM_END_EVENT) return std::make_shared<Node>(Node{.where = {file, 1}});
         Advance();
-        NodePtr root = ParseNode();
+        NodePtr root = ParseNode().node;
         Advance();
         Advance();
         if (event.type != YAML_STREAM_END_EVENT) throw ContentError(Here(), "expected the end of the file");
@@ -56,25 +58,56 @@ private:
                                fmt::format("{} {}", parser.problem, parser.context ? parser.context : ""));
     }
 
-    NodePtr ParseNode() {
+    /// A node with how far it reaches once its aliases are expanded, which is what whatever is built from it sees.
+    struct Parsed {
+        NodePtr node;
+        std::size_t values = 1;
+        int depth = 0;  // of the lists and maps within
+    };
+
+    Parsed ParseNode() {
         if (event.type == YAML_ALIAS_EVENT) {
             const auto known = anchors.find(Text(event.data.alias.anchor));
             if (known == anchors.end()) throw ContentError(Here(), "unknown anchor " + Text(event.data.alias.anchor));
+            Count(known->second);
             return known->second;
         }
-        auto node = std::make_shared<Node>();
+        const auto node = std::make_shared<Node>();
+        Parsed parsed{.node = node, .depth = event.type == YAML_SCALAR_EVENT ? 0 : 1};
+        Count(parsed);
         node->where = Here();
         // The anchor is the first member of all three kinds of event.
         const std::string anchor = event.data.scalar.anchor ? Text(event.data.scalar.anchor) : "";
-        if (event.type == YAML_SCALAR_EVENT)
+        if (event.type == YAML_SCALAR_EVENT) {
             ParseScalar(*node);
-        else if (event.type == YAML_SEQUENCE_START_EVENT)
-            ParseList(*node);
-        else
-            ParseMap(*node);
+        } else {
+            ++nesting;
+            if (event.type == YAML_SEQUENCE_START_EVENT)
+                ParseList(*node, parsed);
+            else
+                ParseMap(*node, parsed);
+            --nesting;
+        }
         for (auto& entry : node->entries) node->hasParameters |= entry.value->hasParameters;
-        if (!anchor.empty()) anchors[anchor] = node;
-        return node;
+        if (!anchor.empty()) anchors[anchor] = parsed;
+        return parsed;
+    }
+
+    /// Refuses a file that would reach too far: deep enough to exhaust the stack of whatever walks it, or, through
+    /// its aliases, large enough to exhaust the memory of whatever is built from it.
+    void Count(const Parsed& parsed) {
+        if (nesting + parsed.depth > ContentLimits::deepestNesting)
+            throw ContentError(Here(), fmt::format("nested more than {} deep", ContentLimits::deepestNesting));
+        values += parsed.values;
+        if (values > ContentLimits::mostValues)
+            throw ContentError(Here(), fmt::format("holds more than {} values once its aliases are expanded",
+                                                   ContentLimits::mostValues));
+    }
+
+    /// What the parent reaches through one of its entries; the entry's own values are counted already.
+    static void Include(Parsed& parent, const Parsed& entry) {
+        parent.values += entry.values;
+        parent.depth = std::max(parent.depth, entry.depth + 1);
     }
 
     void ParseScalar(Node& node) const {
@@ -85,12 +118,16 @@ private:
         node.hasParameters = node.text.find('$') != std::string::npos;
     }
 
-    void ParseList(Node& node) {
+    void ParseList(Node& node, Parsed& parsed) {
         node.kind = Node::Kind::list;
-        for (Advance(); event.type != YAML_SEQUENCE_END_EVENT; Advance()) node.entries.push_back({{}, ParseNode()});
+        for (Advance(); event.type != YAML_SEQUENCE_END_EVENT; Advance()) {
+            Parsed entry = ParseNode();
+            Include(parsed, entry);
+            node.entries.push_back({{}, std::move(entry.node)});
+        }
     }
 
-    void ParseMap(Node& node) {
+    void ParseMap(Node& node, Parsed& parsed) {
         node.kind = Node::Kind::map;
         const auto has = [&](const std::string& key) {
             return std::ranges::find(node.entries, key, &Node::Entry::key) != node.entries.end();
@@ -101,10 +138,12 @@ private:
             std::string key = Text(event.data.scalar.value);
             if (has(key)) throw ContentError(Here(), fmt::format("'{}' is given twice", key));
             Advance();
+            Parsed entry = ParseNode();
+            Include(parsed, entry);
             if (key == "<<")
-                merged.push_back(ParseNode());
+                merged.push_back(std::move(entry.node));
             else
-                node.entries.push_back({std::move(key), ParseNode()});
+                node.entries.push_back({std::move(key), std::move(entry.node)});
         }
         for (auto& other : merged)
             for (auto& entry : other->AsMap())
@@ -114,7 +153,9 @@ private:
     yaml_parser_t parser{};
     yaml_event_t event{};
     const std::string* file;
-    std::map<std::string, NodePtr> anchors;
+    std::map<std::string, Parsed> anchors;
+    int nesting = 0;         // lists and maps open around the event
+    std::size_t values = 0;  // in the whole file, aliases expanded
 };
 
 template <class Number, class... Base>

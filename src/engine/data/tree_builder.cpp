@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "engine/data/content_limits.hpp"
 #include "engine/data/field_reader.hpp"
 #include "engine/data/parameters.hpp"
 #include "engine/data/registry.hpp"
@@ -124,7 +125,7 @@ void TreeBuilder::AddChildren(Object& parent, const Node& list, Object*& slot) {
             if (child->IsList() || child->IsNull()) return AddChildren(parent, *child, slot);
             const Node* repeat = child->Find("repeat");
             if (!repeat) return AddChild(parent, *child, slot);
-            for (int i = 0; i < repeat->AsInt(); ++i) {
+            for (int i = 0; i < repeat->AsInt() && !isFull; ++i) {
                 expansions.push_back(Substitute(child, {{"index", Number(i)}, {"number", Number(i + 1)}}));
                 AddChild(parent, *expansions.back(), slot);
             }
@@ -133,10 +134,20 @@ void TreeBuilder::AddChildren(Object& parent, const Node& list, Object*& slot) {
 }
 
 void TreeBuilder::AddChild(Object& parent, const Node& node, Object*& slot) {
+    if (!HasRoomFor(node)) return;
     Object& child = parent.Adopt(std::make_unique<Object>(""));
     child.SetOrigin(node.where);
     Apply(child, node, slot);
     if (const Node* index = node.Find("insertAt")) child.SetSiblingIndex(index->AsInt());
+}
+
+bool TreeBuilder::HasRoomFor(const Node& node) {
+    if (built < ContentLimits::mostObjects) return ++built, true;
+    if (!isFull)
+        errors.emplace_back(
+            ContentError(node.where, fmt::format("builds more than {} objects", ContentLimits::mostObjects)).what());
+    isFull = true;
+    return false;
 }
 
 void TreeBuilder::AttachComponents(Object& object) {

@@ -40,6 +40,8 @@ private:
     void AddChildren(Object& parent, const Node& list, Object*& slot);
     void AddChild(Object& parent, const Node& node, Object*& slot);
     void AttachComponents(Object& object);
+    /// Counts one more object, unless that would pass the limit: then it says so once, and nothing more is built.
+    bool HasRoomFor(const Node& node);
     template <class Step>
     void Try(Step step);
 
@@ -49,6 +51,8 @@ private:
     /// Keeps filled-in templates alive until their components have been read.
     std::vector<NodePtr> expansions;
     int nesting = 0;
+    std::size_t built = 0;
+    bool isFull = false;
 };
 
 }  // namespace engine

@@ -93,11 +93,23 @@ double Input::PressTime() {
     return Slot<Input>().pressTime;
 }
 
-void Input::HoldTaps(const Object& object, bool evenWhenAsked) {
+void Input::HoldTaps(const Object& object) {
     auto& input = Slot<Input>();
-    if (input.isClicking && !evenWhenAsked) return;
+    if (input.isClicking) return;
     std::erase_if(input.holds, [&](const Hold& hold) { return !hold.object || hold.object == &object; });
     input.holds.push_back({const_cast<Object*>(&object), Time::RealNow() + holdSeconds});
+}
+
+void Input::ByItself(const std::function<void()>& bringUp) {
+    auto& input = Slot<Input>();
+    const bool wasClicking = std::exchange(input.isClicking, false);
+    try {
+        bringUp();
+    } catch (...) {
+        input.isClicking = wasClicking;
+        throw;
+    }
+    input.isClicking = wasClicking;
 }
 
 bool Input::IsHoldingTaps(const Object& object) {

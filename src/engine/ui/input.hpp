@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,12 @@ public:
     /// Keeps taps meant for what was below off something that has just come up by itself, as a popup does at the
     /// buzzer: for its first 0.8 s of real time it catches every tap on its rectangle and hands none on, so only a
     /// press begun after that reaches it. A press begun before never clicks it anyway, since a release clicks only
-    /// what was pressed. Unless `evenWhenAsked`, nothing is held when it came up in answer to a click of the player's.
-    static void HoldTaps(const Object& object, bool evenWhenAsked = false);
+    /// what was pressed. Nothing is held when it came up in answer to a click of the player's, as a window opened by
+    /// a button of another does, unless the game brought it up `ByItself`.
+    static void HoldTaps(const Object& object);
+    /// Runs `bringUp` as the game's own doing even inside a click, so that what it brings up holds taps: what a
+    /// level's course brings, when the tap that puts a lesson away sets it off.
+    static void ByItself(const std::function<void()>& bringUp);
     static bool IsHoldingTaps(const Object& object);
     /// When the hold on it ends, in real time; 0 for an object that is not held.
     static double TapsHeldUntil(const Object& object);

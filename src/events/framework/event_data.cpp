@@ -85,8 +85,9 @@ void LevelBasedEventData::Check(std::vector<std::string>& problems) {
 }
 
 void LevelBasedEventData::SetCurrentLevelIndex(int index) {
-    currentLevelIndex = HoldToLevels(index);
-    if (CurrentLevelIndex() > HighestLevelIndex()) highestLevelIndex = CurrentLevelIndex();
+    const int level = HoldToLevels(index);
+    if (level > HighestLevelIndex()) highestLevelIndex = level;
+    currentLevelIndex = level;
 }
 
 int LevelBasedEventData::LevelCount() const {

@@ -128,9 +128,10 @@ public:
     void Describe(engine::Schema& schema) override;
     void Check(std::vector<std::string>& problems) override;
 
-    // The stored indices are read within their ranges, whatever the preferences file says.
-    int CurrentLevelIndex() const override { return HoldToLevels(currentLevelIndex); }
-    /// Takes the highest level along.
+    // The stored indices are read within their ranges, whatever the preferences file says: the current level no
+    // further than the highest reached, which it takes along, so that a damaged key finishes no group of levels,
+    // nor pays its gift, that was never played.
+    int CurrentLevelIndex() const override { return std::clamp(currentLevelIndex.Get(), 0, HighestLevelIndex()); }
     void SetCurrentLevelIndex(int index);
     int HighestLevelIndex() const override { return HoldToLevels(highestLevelIndex); }
     int LevelCount() const override;

@@ -24,7 +24,7 @@ void Player::Describe(engine::Schema& schema) {
 }
 
 int Player::Score() const {
-    return data->BallCount;
+    return data->BallCount();
 }
 
 void Rival::Describe(engine::Schema& schema) {

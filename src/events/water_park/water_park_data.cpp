@@ -29,7 +29,7 @@ void Data::Check(std::vector<std::string>& problems) {
 
 void Data::ResetProgress() {
     LevelBasedEventData::ResetProgress();
-    for (const PrefInt* count : {&BallCount, &DropletCount, &HighestLostLevelIndex, &LastResult, &UnappliedPlayerWins,
+    for (const PrefInt* count : {&ballCount, &DropletCount, &HighestLostLevelIndex, &LastResult, &UnappliedPlayerWins,
                                  &SplashDropletsLevelIndex})
         count->Delete();
     for (const PrefBool* flag : {&HasRunOnboardingTutorial, &HasRunLeaderboardTutorial, &HasRunEndlessTutorial})
@@ -43,7 +43,7 @@ void Data::OnStarted() {
 void Data::RecordWin() {
     engine::Log::Info("Recording win...");
     if (const int balls = GetBallCountForCurrentLevel(); balls > 0) {
-        BallCount += balls;
+        ballCount = engine::ClampToInt(std::int64_t(BallCount()) + balls);
         HasPendingBall = true;
     }
     if (!IsWaterSplashLevel(CurrentLevelIndex())) {
@@ -59,6 +59,10 @@ void Data::RecordLoss() {
     if (CurrentLevelIndex() > HighestLostLevelIndex) HighestLostLevelIndex = CurrentLevelIndex();
     LevelBasedEventData::RecordLoss();
     LastResult = -1;
+}
+
+int Data::BallCount() const {
+    return std::clamp(ballCount.Get(), 0, GetDefaultBallCountForLevels(HighestLevelIndex()));
 }
 
 std::span<const engine::Ref<Level>> Data::EndlessLevels() const {

@@ -59,7 +59,10 @@ public:
     bool IsWaterSplashLevel(int levelIndex) const;
     int FirstWaterSplashLevelIndex() const { return firstWaterSplashLevelIndex; }
 
-    PrefInt BallCount{"waterPark_ballCount"}, DropletCount{"waterPark_dropletCount"};
+    /// The leaderboard's score. Only first wins give balls, and each raises the highest level, so whatever the
+    /// preferences file says, it is read within what the levels below that one give.
+    int BallCount() const;
+    PrefInt DropletCount{"waterPark_dropletCount"};
     PrefInt HighestLostLevelIndex{"waterPark_highestLostLevelIndex", -1};
     /// 1 after a win and -1 after a loss.
     PrefInt LastResult{"waterPark_lastResult"};
@@ -82,6 +85,7 @@ private:
     /// In seconds: the quickest first stage among the park's levels, which is the stage that they play.
     float ShortestWin() const;
 
+    PrefInt ballCount{"waterPark_ballCount"};
     engine::Asset<WaterPark::LeaderboardData> leaderboardData;
     /// From the first rank down.
     std::vector<engine::Asset<InGameEvent::IReward>> serializableLeaderboardRewards;

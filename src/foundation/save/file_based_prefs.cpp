@@ -5,6 +5,7 @@
 #include "belko_assets/storage/prefs.hpp"
 #include "engine/data/json.hpp"
 #include "foundation/save/save_file_model.hpp"
+#include "foundation/windows/notice.hpp"
 #include "platform/preferences.hpp"
 #include "platform/settings.hpp"
 #include "platform/storage.hpp"
@@ -19,11 +20,25 @@ const engine::Registration<FileBasedPrefsQuitListener> registration;
 const PrefBool isFileStale{std::string(FileBasedPrefs::staleKey)};
 /// Set once the old location is not worth another look.
 const PrefBool arePathsEqual{"ArePathsEqual"};
+/// How many saves have had to carry the preferences in the file. The preferences on disk have a lower count only while
+/// the file is ahead of them.
+const PrefInt carryingSaves{"SavesCarryingPreferences"};
+
+/// The key of the file's text map under which a save carries the preferences that it could not write where they belong.
+constexpr std::string_view carriedKey = "CarriedPreferences";
 
 struct Store {
     std::optional<Model> latestData;
     SaveState fileState = SaveState::ok, mirrorState = SaveState::ok;
     bool loadFinished = false, dontSaveToFile = false;
+    platform::WriteResult lastSave = platform::WriteResult::Written;
+};
+
+/// What a carried snapshot says of itself.
+struct CarriedCount {
+    int count = 0;
+
+    void Describe(engine::Schema& schema) { schema.Field(carryingSaves.Key(), count); }
 };
 
 /// One of the places where a save may be, and what was found there.
@@ -52,31 +67,70 @@ bool FlushPreferences() {
     return false;
 }
 
-bool WriteFile(std::string_view data) {
+platform::WriteResult WriteFile(std::string_view data) {
     bool& dontSaveToFile = engine::Slot<Store>().dontSaveToFile;
-    if (dontSaveToFile) return false;
+    if (dontSaveToFile) return platform::WriteResult::Denied;
 
     const auto result = platform::Files().Write(FileBasedPrefs::SaveFileName, data);
-    if (result == platform::WriteResult::Written) return true;
+    if (result == platform::WriteResult::Written) return result;
     dontSaveToFile = result == platform::WriteResult::Denied;
     LogException(dontSaveToFile ? "The save file may not be written" : "Writing the save file failed");
-    return false;
+    return result;
+}
+
+/// The file with the preferences inside, all but the mirror, which is the file itself.
+std::string Carrying(std::string_view data) {
+    ++carryingSaves;
+    isFileStale = false;
+    Model model = Model::FromJson(data);
+    model.UpdateOrAddData(carriedKey, platform::Prefs().Snapshot(FileBasedPrefs::saveKey));
+    return model.ToJson();
+}
+
+platform::WriteResult WriteFileCarryingPreferences(std::string_view data) {
+    try {
+        return WriteFile(Carrying(data));
+    } catch (const engine::JsonError&) {
+        return platform::WriteResult::Failed;  // no save, so nothing that could carry them
+    }
 }
 
 /// The mirror goes first, and marks the file as stale until that has caught up. So whether the file's write fails or
 /// the process dies during it, the next start takes the mirror, which agrees with the other preferences.
-bool WriteToSaveFile(std::string_view data) {
+///
+/// When the preferences cannot be written, the file takes them along, so that one write keeps both. Were it written
+/// alone, the next start would find progress ahead of the preferences that go with it: goods granted but the receipt
+/// not marked as granted, coins paid but still pending, a reward taken but not marked as taken; and all paid again.
+platform::WriteResult WriteToSaveFile(std::string_view data) {
     const bool isFileCurrent = platform::Files().Read(FileBasedPrefs::SaveFileName) == data;
     platform::Prefs().SetString(FileBasedPrefs::saveKey, data);
     isFileStale = !isFileCurrent;
-    // A nearly full disk may have room for the file alone, which must not get ahead of the preferences.
-    if (!FlushPreferences()) return false;
+    if (!FlushPreferences()) return WriteFileCarryingPreferences(data);
 
-    if (!isFileCurrent && WriteFile(data)) {
+    if (!isFileCurrent && WriteFile(data) == platform::WriteResult::Written) {
         isFileStale = false;
         FlushPreferences();
     }
-    return true;
+    return platform::WriteResult::Written;
+}
+
+void Record(platform::WriteResult result) {
+    engine::Slot<Store>().lastSave = result;
+}
+
+/// A file that carries preferences brings them back, unless they have been written since it was.
+void CatchUpPreferences(Model& file) {
+    const std::string carried = file.GetValueFromKey(carriedKey, std::string());
+    if (carried.empty()) return;
+    file.Delete<std::string>(carriedKey);
+    try {
+        if (engine::FromJson<CarriedCount>(carried).count <= carryingSaves) return;
+    } catch (const engine::JsonError&) {
+        return;
+    }
+    if (!platform::Prefs().ReplaceWith(carried)) return;
+    platform::Prefs().SetString(FileBasedPrefs::saveKey, file.ToJson());
+    engine::Log::Info("The preferences were behind the save file, and have caught up with it");
 }
 
 Source ReadFile(std::string_view name) {
@@ -93,7 +147,7 @@ Source ReadOrMoveFile() {
     Source old = ReadFile(FileBasedPrefs::OldSaveFileName);
     if (!old.model) return old;
     const std::string text = old.model->ToJson();
-    if (!WriteToSaveFile(text)) return old;
+    if (WriteToSaveFile(text) != platform::WriteResult::Written) return old;
     files.Remove(FileBasedPrefs::OldSaveFileName);
     if (!files.Exists(FileBasedPrefs::SaveFileName)) {
         arePathsEqual = true;
@@ -107,11 +161,12 @@ Source ReadMirror() {
     return Parse(platform::Prefs().GetString(FileBasedPrefs::saveKey), "SAVE MIRROR");
 }
 
-void Load(Store& store) {
+void LoadInto(Store& store) {
     Source file = ReadOrMoveFile();
     Source mirror = ReadMirror();
     if (!file.model) store.fileState = file.state;
     if (!mirror.model) store.mirrorState = mirror.state;
+    if (file.model) CatchUpPreferences(*file.model);
 
     const bool mirrorWins = mirror.model && (!file.model || isFileStale);
     store.latestData = std::move(mirrorWins ? mirror.model : file.model);
@@ -123,7 +178,7 @@ void Load(Store& store) {
 
 FileBasedPrefsSaveFileModel& FileBasedPrefs::GetSaveFile() {
     auto& store = engine::Slot<Store>();
-    if (!store.latestData) Load(store);
+    if (!store.latestData) LoadInto(store);
     return *store.latestData;
 }
 
@@ -185,13 +240,22 @@ void FileBasedPrefs::DeleteBool(std::string_view key) {
     GetSaveFile().Delete<bool>(key);
 }
 
+void FileBasedPrefs::Load() {
+    GetSaveFile();
+}
+
 void FileBasedPrefs::DeleteAll() {
-    WriteToSaveFile(engine::Slot<Store>().latestData.emplace().ToJson());
+    Record(WriteToSaveFile(engine::Slot<Store>().latestData.emplace().ToJson()));
 }
 
 bool FileBasedPrefs::ManualySave() {
     Saving().Raise();
-    return WriteToSaveFile(GetSaveFile().ToJson());
+    Record(WriteToSaveFile(GetSaveFile().ToJson()));
+    return LastSave() == platform::WriteResult::Written;
+}
+
+platform::WriteResult FileBasedPrefs::LastSave() {
+    return engine::Slot<Store>().lastSave;
 }
 
 engine::Signal<>& FileBasedPrefs::Saving() {
@@ -207,7 +271,7 @@ std::string FileBasedPrefs::GetSaveFileAsJson() {
 }
 
 void FileBasedPrefs::OverwriteLocalSaveFile(std::string_view data) {
-    WriteToSaveFile(data);
+    Record(WriteToSaveFile(data));
     engine::Slot<Store>().latestData.reset();
 }
 
@@ -228,4 +292,36 @@ SaveState FileBasedPrefs::FileState() {
 
 SaveState FileBasedPrefs::MirrorState() {
     return engine::Slot<Store>().mirrorState;
+}
+
+namespace {
+struct SceneChangeTest {
+    bool (*isChanging)() = [] { return false; };
+};
+}  // namespace
+
+void FileBasedPrefsQuitListener::SetSceneChangeTest(bool (*test)()) {
+    engine::Slot<SceneChangeTest>().isChanging = test;
+}
+
+void FileBasedPrefsQuitListener::Describe(engine::Schema& schema) {
+    schema.Required("notices", notices);
+    schema.Required("noSpaceText", noSpaceText);
+    schema.Required("deniedText", deniedText);
+    schema.Required("failedText", failedText);
+}
+
+void FileBasedPrefsQuitListener::OnFrame() {
+    using platform::WriteResult;
+    const WriteResult lastSave = FileBasedPrefs::LastSave();
+    if (lastSave == WriteResult::Written) {
+        hasTold = false;
+        return;
+    }
+    if (hasTold || !notices->CanShow() || engine::Slot<SceneChangeTest>().isChanging()) return;
+    hasTold = true;
+    const engine::Term& text = lastSave == WriteResult::Full     ? noSpaceText
+                               : lastSave == WriteResult::Denied ? deniedText
+                                                                 : failedText;
+    notices->ShowNotice(text.Translate());
 }

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "foundation/scenes/run_long.hpp"
+#include "platform/storage.hpp"
 
 class FileBasedPrefsSaveFileModel;
+class NoticeTextManager;
 
 /// The store of the player's core progress: four typed maps, each with its own keys.
 ///
@@ -45,8 +47,14 @@ public:
     /// Empties the store, on disk too.
     static void DeleteAll();
 
-    /// Writes the store and, with it, all preferences. False when the preferences could not be written.
+    /// Loads the store now, if it is not yet. A save may bring preferences back, so this comes before anything
+    /// reads them.
+    static void Load();
+    /// Writes the store and, with it, all preferences. When the preferences cannot be written, the file takes them
+    /// along. False when neither could be written.
     static bool ManualySave();
+    /// How the last save went: written, or why it reached no disk.
+    static platform::WriteResult LastSave();
     /// Raised as a save begins, for what keeps a value in memory as it changes and stores it only to be saved.
     static engine::Signal<>& Saving();
     static std::string GetSaveFileAsJson();
@@ -64,10 +72,22 @@ private:
     static FileBasedPrefsSaveFileModel& GetSaveFile();
 };
 
-/// Saves whenever the game may be about to lose the chance.
+/// Saves whenever the game may be about to lose the chance, and tells the player, once, when saves reach no disk.
+/// Play goes on, and every save tries again.
 class FileBasedPrefsQuitListener : public RunLong<FileBasedPrefsQuitListener> {
 public:
+    /// While the test holds, the scene is being left, and would take a notice with it. The loading code sets it.
+    static void SetSceneChangeTest(bool (*test)());
+
+    void Describe(engine::Schema& schema) override;
+    void OnFrame() override;
     void OnPause(bool) override { FileBasedPrefs::ManualySave(); }
     void OnFocus(bool) override { FileBasedPrefs::ManualySave(); }
     void OnQuit() override { FileBasedPrefs::ManualySave(); }
+
+private:
+    engine::Asset<NoticeTextManager> notices;
+    // By the cause.
+    engine::Term noSpaceText, deniedText, failedText;
+    bool hasTold = false;
 };

@@ -19,6 +19,10 @@ void NoticeTextManager::ShowNotice(const std::string& newText) {
     openNoticeWindowEvent->Raise();
 }
 
+bool NoticeTextManager::CanShow() const {
+    return !openNoticeWindowEvent->IsNull();
+}
+
 void NoticeWindow::Describe(engine::Schema& schema) {
     schema.Required("noticeTextManager", noticeTextManager);
     schema.Required("noticeText", noticeText);

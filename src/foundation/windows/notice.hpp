@@ -18,6 +18,8 @@ public:
     void ShowNotice(const std::string& newText);
     void ShowNoNetworkNotice() { ShowNotice(noNetworkString.Translate()); }
     const std::string& Text() const { return text; }
+    /// Whether a notice window is there to open.
+    bool CanShow() const;
 
 private:
     engine::Asset<GameEvent> openNoticeWindowEvent;

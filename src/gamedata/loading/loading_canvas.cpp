@@ -12,6 +12,7 @@
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/current_level.hpp"
+#include "platform/content_delivery.hpp"
 
 using BelkoAssets::Utilities::MathUtilities;
 
@@ -38,6 +39,7 @@ void LoadingCanvas::Describe(engine::Schema& schema) {
     schema.Required("animator", animator);
     schema.Field("textParams", textParams);
     schema.Required("downloadFailedEvent", downloadFailedEvent);
+    schema.Required("doesNotLoadEvent", doesNotLoadEvent);
     schema.Required("upgradingKitchenHolder", upgradingKitchenHolder);
     schema.Action("Retry", &LoadingCanvas::Retry);
 }
@@ -68,8 +70,9 @@ engine::Routine LoadingCanvas::Load(engine::SceneReference scene) {
 
     // A kitchen comes under one label, whether the map, a level or the upgrade scene is the first to ask for it.
     const KitchenInfo* kitchen = KitchenAhead();
+    const std::string label = kitchen ? kitchen->DownloadLabel() : scene.name;
     engine::Log::Info("LoadingCanvas: trying to get download size");
-    co_await download.Run(kitchen ? kitchen->DownloadLabel() : scene.name);
+    co_await download.Run(label);
     LogDownload();
 
     engine::PreparedScene prepared;
@@ -80,9 +83,24 @@ engine::Routine LoadingCanvas::Load(engine::SceneReference scene) {
             kitchen->KitchenDatabaseReference().Load();
         prepared = engine::Scenes::Prepare(scene.name);
     };
-    if (download.result != ContentDownload::Result::succeeded || !engine::Guarded(this, build)) {
+    // What was downloaded for the scene may be what breaks it: then it is set aside, and the scene is built from the
+    // game's own content.
+    const auto buildOrSetAside = [&] {
+        try {
+            build();
+        } catch (const engine::ContentError& error) {
+            if (!platform::Delivery().SetAside(label, error.what())) throw;
+            build();
+        }
+    };
+    if (download.result != ContentDownload::Result::succeeded) {
         AudioSourceResetter::OnSceneLoadEnded();
         co_return downloadFailedEvent->Raise();
+    }
+    if (!engine::Guarded(this, buildOrSetAside)) {
+        AudioSourceResetter::OnSceneLoadEnded();
+        // It is all here, so the connection is not to blame.
+        co_return doesNotLoadEvent->Raise();
     }
     isSceneBuilt = true;
 

@@ -15,7 +15,8 @@ class KitchenInfo;
 class UpgradingKitchenHolder;
 
 /// The loading screen: it downloads what a scene lacks, builds the scene, and switches to it when the bar is full.
-/// After a failure it raises `downloadFailedEvent` and stays up.
+/// After a failure it raises `downloadFailedEvent`, or `doesNotLoadEvent` when all has arrived but the scene cannot be
+/// built, and stays up.
 class LoadingCanvas : public engine::Component {
 public:
     /// Raised at the start of every scene change, before anything else.
@@ -44,7 +45,7 @@ private:
     /// Follows the bar at its own pace; every change but the first waits for it.
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Text> textParams;
-    engine::Asset<GameEvent> downloadFailedEvent;
+    engine::Asset<GameEvent> downloadFailedEvent, doesNotLoadEvent;
     engine::Asset<UpgradingKitchenHolder> upgradingKitchenHolder;
 
     engine::SceneReference requested;

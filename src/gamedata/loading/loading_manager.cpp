@@ -9,6 +9,7 @@
 #include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/loading/loading_canvas.hpp"
 #include "gamedata/progress/current_level.hpp"
+#include "platform/content_delivery.hpp"
 
 namespace {
 
@@ -92,6 +93,8 @@ void LoadingManager::OnPause(bool paused) {
 
 void LoadingManager::OnQuit() {
     FileBasedPrefs::ManualySave();
+    // A quit before the game has shown a scene may be the player's escape from one that never came.
+    if (hasShownScene) platform::Delivery().ConfirmMounted();
 }
 
 void LoadingManager::GoBack() {
@@ -145,6 +148,11 @@ void LoadingManager::OnSceneLoaded() {
     // The scene that has just arrived may already have been asked to leave.
     if (loadingCanvas->IsLoading()) return;
     loadingCanvas->Owner().SetActive(false);
+    // The start scene is not one that the player sees: the game has finished starting only with the next.
+    if (CurrentScene() != GameScene::Start) {
+        hasShownScene = true;
+        platform::Delivery().ConfirmMounted();
+    }
     if (CurrentScene() == GameScene::World) {
         lastShownWorldType = currentWorld->WorldType();
         if (lastShownWorldType == WorldType::Default) lastShownWorld = currentWorld->CurrentWorldNumber();

@@ -64,4 +64,6 @@ private:
     int lastShownWorld = 1;
     /// Of the kitchen being loaded.
     LaunchStake stake;
+    /// Since the game started.
+    bool hasShownScene = false;
 };

@@ -1,5 +1,7 @@
 #include "gamedata/remote/remote_config_data.hpp"
 
+#include <fmt/ranges.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/preferences.hpp"
@@ -18,7 +20,15 @@ void AnyRemoteConfigData::LoadData() {
     }
 }
 
+bool AnyRemoteConfigData::HasRemoteValue() const {
+    return !platform::Remote().GetString(remote_key).empty();
+}
+
 bool AnyRemoteConfigData::UpdateDataFromFirebase() {
+    if (!HasRemoteValue()) {
+        engine::Log::Info("RemoteConfig {} has no remote value, and keeps its own", remote_key);
+        return false;
+    }
     try {
         const std::string json = platform::Remote().GetString(remote_key);
         MergeIn(json);
@@ -31,6 +41,18 @@ bool AnyRemoteConfigData::UpdateDataFromFirebase() {
         engine::Log::Error("RemoteConfig {} update failed! error message:{}", remote_key, error.what());
         return false;
     }
+}
+
+void UpdateEachFromFirebase(const std::vector<engine::Asset<AnyRemoteConfigData>>& records) {
+    std::vector<std::string_view> absent;
+    for (const auto& record : records) {
+        if (record->HasRemoteValue())
+            record->UpdateDataFromFirebase();
+        else
+            absent.push_back(record->RemoteKey());
+    }
+    if (!absent.empty())
+        engine::Log::Info("RemoteConfig has no remote value for {}, which keep their own", fmt::join(absent, ", "));
 }
 
 void AnyRemoteConfigData::SaveData() {

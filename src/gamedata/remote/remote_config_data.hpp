@@ -24,7 +24,10 @@ public:
 
     /// Replaces the data with the cached copy, if there is one.
     virtual void LoadData();
-    /// Merges the remote value over the data, announces it and caches it.
+    /// Whether the fetched configuration holds a value for this record.
+    bool HasRemoteValue() const;
+    /// Merges the remote value over the data, announces it and caches it. False when it was refused, which is
+    /// logged as an error, or there was none, which is not.
     bool UpdateDataFromFirebase();
     void SaveData();
     /// Each member of the data, as JSON text.
@@ -39,6 +42,10 @@ private:
     bool isFetched = false;
     engine::Signal<> fetched;
 };
+
+/// Updates each record from the fetched configuration. Those that it has no value for keep theirs, and are named
+/// in one line, so that the refusals stand out.
+void UpdateEachFromFirebase(const std::vector<engine::Asset<AnyRemoteConfigData>>& records);
 
 /// Gives a price that a remote value has made negative the value that it had, since spending it would pay the
 /// player. The same holds a reward, whose payment would take from the player. Tells whether it did.

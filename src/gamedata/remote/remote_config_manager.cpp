@@ -11,10 +11,6 @@ void LoadSavedData(const RemoteRecordLists::List& records) {
     for (const auto& record : records) record->LoadData();
 }
 
-void UpdateFromFirebase(const RemoteRecordLists::List& records) {
-    for (const auto& record : records) record->UpdateDataFromFirebase();
-}
-
 }  // namespace
 
 Status FirebaseRemoteConfigManager::FetchStatus() {
@@ -37,7 +33,9 @@ engine::Routine FirebaseRemoteConfigManager::InitializeDirectRecords() {
     co_await fetch.Wait();
     if (fetch.Succeeded()) {
         platform::Remote().Activate();
-        UpdateFromFirebase(records->RemoteConfigDatas());
+        UpdateEachFromFirebase(records->RemoteConfigDatas());
+    } else {
+        engine::Log::Warning("FirebaseRemoteConfigManager fetch failed: {}", fetch.Error());
     }
     engine::Slot<Status>() = fetch.Succeeded() ? Status::succeeded : Status::failed;
 }
@@ -51,5 +49,5 @@ engine::Routine FirebaseRemoteConfigManager::InitializeReferencedRecords() {
     engine::Log::Info("Firebase: waiting for fetch to end...");
     co_await engine::Until([] { return FetchStatus() != Status::pending; });
     engine::Log::Info("Firebase: fetch finished, updating the referenced records...");
-    if (FetchStatus() == Status::succeeded) UpdateFromFirebase(records->RemoteConfigDatas_Ref());
+    if (FetchStatus() == Status::succeeded) UpdateEachFromFirebase(records->RemoteConfigDatas_Ref());
 }

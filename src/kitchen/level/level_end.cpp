@@ -1,5 +1,6 @@
 #include "belko_assets/events/game_event.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/input.hpp"
 #include "foundation/time/timer.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/current_level.hpp"
@@ -26,6 +27,13 @@ void Open(Arguments... arguments) {
         engine::Log::Error("LevelManager: the scene has no {}", engine::TypeName(typeid(Menu)));
 }
 
+/// The fail and win popups are the level's own doing, and hold the taps meant for the kitchen, even when a tap set
+/// them off, as the one that puts the fail lesson away does. The lose popup answers the player's own.
+template <class Menu, class... Arguments>
+void Bring(Arguments... arguments) {
+    engine::Input::ByItself([&] { Open<Menu>(arguments...); });
+}
+
 }  // namespace
 
 void LevelManager::OnTrashed() {
@@ -48,7 +56,7 @@ bool LevelManager::BreakLimit(Limit limit, Prompt prompt, engine::Object* culpri
     if (std::exchange(isLimitBroken, true)) return false;
 
     SetPause(true);
-    const auto openFailMenu = [prompt] { Open<IFailMenu>(prompt); };
+    const auto openFailMenu = [prompt] { Bring<IFailMenu>(prompt); };
     if (RunFailTutorial.IsEmpty())
         openFailMenu();
     else
@@ -75,7 +83,7 @@ engine::Routine LevelManager::LevelFinished() {
     if (myScoreManager->Score() >= subLevel.GoalAmount())
         co_await WinLevel();
     else
-        Open<IFailMenu>(subLevel.HasCustomerLimit() ? Prompt::outOfCustomers : Prompt::outOfTime);
+        Bring<IFailMenu>(subLevel.HasCustomerLimit() ? Prompt::outOfCustomers : Prompt::outOfTime);
 }
 
 engine::Routine LevelManager::WinLevel() {
@@ -85,7 +93,7 @@ engine::Routine LevelManager::WinLevel() {
         co_await engine::While([&] { return bonusGame->IsRunning(); });
     }
     // The popup reads the rewards from the progress as it was, so it opens first.
-    Open<IWinMenu>(myScoreManager->CoinsEarned(), myScoreManager->ComboCoinsEarned());
+    Bring<IWinMenu>(myScoreManager->CoinsEarned(), myScoreManager->ComboCoinsEarned());
     Book(true, myScoreManager->TotalCoinsEarned());
 }
 

@@ -35,8 +35,8 @@ void PopupMenu::Open() {
     isShown = true;
     MyAnimator().ResetTrigger(closeTrigger);
     MyAnimator().SetTrigger(openTrigger);
-    // The level's own course brings these, even when a tap set it off, as one that puts a lesson away does.
-    engine::Input::HoldTaps(Owner(), true);
+    // Held when the level brings it up, not when the player's tap on another popup or on a tile opens it.
+    engine::Input::HoldTaps(Owner());
     if (showAudio) showAudio->Play();
     GameplayBackButton::TryQueueAction(this, [this] { return BackAction(); });
 }

@@ -15,9 +15,14 @@ namespace platform {
 /// only files that passed their check and is shown to the engine only when it is complete.
 class CachedContentDelivery : public ContentDelivery {
 public:
+    /// Mounting may refuse a folder with a `ContentError`, which sets the label aside.
     using Mount = std::function<void(const std::filesystem::path& contentRoot)>;
 
-    CachedContentDelivery(Network& network, Storage& storage, std::string catalogueUrl, Mount mount);
+    CachedContentDelivery(Network& network, Storage& storage, std::string catalogueUrl, Mount mount, Mount unmount);
+
+    /// Lays a label over the game's content once all its files have been read: one that would break whatever
+    /// reads it, anywhere in the game, is refused before it can.
+    static void AddToContent(const std::filesystem::path& contentRoot);
 
     /// The real seconds within which a file of that size must have arrived, at the slowest pace still worth waiting
     /// for. A connection that trickles a byte now and then would pass the stall check for ever.
@@ -27,6 +32,8 @@ public:
     Task<> Initialize() override;
     Task<std::int64_t> GetDownloadSize(std::string_view label) override;
     Task<> Download(std::string_view label) override;
+    bool SetAside(std::string_view label, std::string_view why) override;
+    void ConfirmMounted() override;
 
 private:
     /// What it takes to complete one label.
@@ -44,15 +51,26 @@ private:
     void Adopt(ContentCatalogue newCatalogue);
     void MountCachedLabels();
     void MountOnce(const std::string& folder);
+    void MountAll(const std::vector<std::string>& folders);
+    /// Whose files, as the catalogue has it.
+    std::string LabelOf(const std::string& folder) const;
+    void SetFolderAside(const std::string& folder, std::string_view why);
 
     Network& network;
     Storage& storage;
     std::string catalogueUrl;
-    Mount mount;
+    Mount mount, unmount;
     LocationRewrite rewrite = std::identity();
     ContentCatalogue catalogue;
     std::map<std::string, Task<>> downloads;  // the latest for each folder
     std::set<std::string> mounted;
+    /// Folders of labels that did not load, kept in the cache by their version (the folder is named after the
+    /// files' hashes) rather than by label: a new version of a label has a new folder, and so is tried again.
+    std::set<std::string> setAside;
+    /// Mounted, and not yet come through a scene or a quit; also in the cache, for the next start to find.
+    std::set<std::string> onTrial;
+    /// The last run's trial is judged once, by the first `Initialize`.
+    bool hasReadTrial = false;
 };
 
 }  // namespace platform

@@ -23,8 +23,9 @@ struct ContentCatalogue {
     /// A file is held in memory until it has been checked.
     static constexpr std::int64_t maxFileSize = 128 << 20;
 
-    /// Empty when any entry is malformed, too large, or has a path that leaves its folder.
-    static std::optional<ContentCatalogue> Parse(std::string_view json);
+    /// Empty when any entry is malformed, too large, or has a path that leaves its folder; then `whyNot`, where given,
+    /// names the entry and what is wrong with it.
+    static std::optional<ContentCatalogue> Parse(std::string_view json, std::string* whyNot = nullptr);
     std::string ToJson() const;
 
     std::map<std::string, std::vector<RemoteFile>, std::less<>> labels;

@@ -18,6 +18,7 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 constexpr long stallSeconds = 15;
+constexpr int maxRedirects = 5;
 /// curl reads one buffer a pass, so a fast download gets more passes, within this share of a frame.
 constexpr milliseconds frameBudget(2);
 
@@ -65,16 +66,34 @@ struct CurlNetwork::Transfer {
         hasEnded = true;
     }
 
+    /// Ends it, unless the reply is a redirect that it may follow; then the request is pointed at the new address.
+    /// One that it may not follow is the answer, with the reason in place of the status.
     void Finish(CURLcode code) {
         if (code != CURLE_OK) return Fail(code == CURLE_WRITE_ERROR ? "Reply too large" : curl_easy_strerror(code));
         long status = 0;
         curl_off_t microseconds = 0;
+        const char* location = nullptr;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_getinfo(easy, CURLINFO_TOTAL_TIME_T, &microseconds);
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+        elapsed += milliseconds(microseconds / 1000);
+        reply.error = fmt::format("HTTP {}", status);
+        if (status / 100 == 3 && location) {
+            if (++redirects > maxRedirects) {
+                reply.error = "Too many redirects";
+            } else if (const auto refusal = RefusalOfRedirect(request.url, location); !refusal.empty()) {
+                reply.error = fmt::format("{}, and a redirect led to {}", refusal, WithoutQuery(location));
+            } else {
+                request.url = location;
+                reply.body.clear();
+                return;
+            }
+        }
+
         reply.status = static_cast<int>(status);
-        reply.milliseconds = static_cast<int>(microseconds / 1000);
+        reply.milliseconds = static_cast<int>(elapsed.count());
         reply.result = status / 100 == 2 ? HttpResult::Success : HttpResult::ProtocolError;
-        if (reply.result != HttpResult::Success) reply.error = fmt::format("HTTP {}", status);
+        if (reply.result == HttpResult::Success) reply.error.clear();
         hasEnded = true;
     }
 
@@ -83,6 +102,9 @@ struct CurlNetwork::Transfer {
     HttpReply reply;
     CURL* easy = nullptr;
     bool hasEnded = false;
+    int redirects = 0;
+    milliseconds elapsed{};  // over the redirects before this one
+    steady_clock::time_point deadline{};
 };
 
 CurlNetwork::CurlNetwork(std::function<bool()> isReachable) : isReachable(std::move(isReachable)) {}
@@ -96,10 +118,9 @@ void CurlNetwork::Send(HttpRequest request, std::function<void(HttpReply)> onRep
     Transfer& transfer = *transfers.emplace_back(std::make_unique<Transfer>());
     transfer.request = std::move(request);
     transfer.onReply = std::move(onReply);
-    if (!IsWebUrl(transfer.request.url))
-        transfer.Fail("Not an http or https address");
-    else if (!IsSecureUrl(transfer.request.url))
-        transfer.Fail("Plain http is only for this machine");
+    transfer.deadline = steady_clock::now() + milliseconds(static_cast<long>(transfer.request.timeout * 1000));
+    if (auto refusal = RefusalOf(transfer.request.url); !refusal.empty())
+        transfer.Fail(std::move(refusal));
     else
         Start(transfer);
 }
@@ -107,6 +128,7 @@ void CurlNetwork::Send(HttpRequest request, std::function<void(HttpReply)> onRep
 void CurlNetwork::Start(Transfer& transfer) {
     if (!session) session = std::make_unique<Session>();
     const HttpRequest& request = transfer.request;
+    curl_easy_cleanup(transfer.easy);
     CURL* easy = transfer.easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_USERAGENT, fmt::format("Kitchora/{}", appVersion).c_str());
@@ -115,13 +137,14 @@ void CurlNetwork::Start(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L << 10);
 
-    // A redirect may not lead from a secure address to a plain one.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
+    // Redirects are followed here, each as a request of its own, so that the rules of its address and the proxy
+    // hold for it: curl would keep those of the first.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     if (IsLoopbackUrl(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
 
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
+    // What is left of the time of the whole exchange; at least a millisecond, as 0 would be none.
+    const auto timeLeft = std::chrono::ceil<milliseconds>(transfer.deadline - steady_clock::now());
+    if (request.timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max<long>(timeLeft.count(), 1));
     // A long exchange ends at a stall too, well before its deadline.
     if (request.timeout <= 0 || request.timeout > stallSeconds) {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, stallSeconds);
@@ -141,6 +164,7 @@ void CurlNetwork::Advance() {
         Transfer& transfer = **std::ranges::find(transfers, message->easy_handle, &Transfer::easy);
         transfer.Finish(message->data.result);
         curl_multi_remove_handle(session->multi, transfer.easy);
+        if (!transfer.hasEnded) Start(transfer);  // redirected
     }
 }
 

@@ -33,9 +33,14 @@ std::error_code WriteFile(const fs::path& path, int mode, std::string_view bytes
 
 WriteResult ResultOf(std::error_code error) {
     if (!error) return WriteResult::Written;
-    const bool isDenied = error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-                          error == std::errc::read_only_file_system;
-    return isDenied ? WriteResult::Denied : WriteResult::Failed;
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system)
+        return WriteResult::Denied;
+    // A file that may grow no further is as good as a full disk.
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error == std::error_condition(EDQUOT, std::generic_category()))
+        return WriteResult::Full;
+    return WriteResult::Failed;
 }
 
 std::error_code BadName() {

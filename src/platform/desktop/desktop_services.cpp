@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
@@ -84,8 +85,8 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
     auto lock = InstanceLock::Acquire(folder);
     if (!lock) {
         // With a link or without, the player expects to see the game that runs.
-        if (!InstanceLock::HandOver(folder, options.openingLink))
-            engine::Log::Error("The running game could not be reached");
+        if (auto problem = InstanceLock::HandOver(folder, options.openingLink); !problem.empty())
+            throw std::runtime_error(std::move(problem));
         return false;
     }
 
@@ -105,7 +106,7 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
     Make<DesktopDevice>(services.device, storage, std::move(options.timeZone), options.seed);
     Make<HttpRemoteConfig>(services.remoteConfig, network, settings.remoteConfigUrl);
     Make<CachedContentDelivery>(services.contentDelivery, network, storage, settings.contentCatalogueUrl,
-                                engine::Content::AddRoot);
+                                CachedContentDelivery::AddToContent, engine::Content::RemoveRoot);
     Make<AnalyticsLog>(services.analytics, storage, [] { return engine::DateTime::Now().ToIso(); });
     Make<SandboxStore>(services.store, storage, loop.queue, services.storeSheet);
     services.makeAdNetwork = [&services, &loop](std::string_view name) {
@@ -124,8 +125,10 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
 }
 
 void DeliverHandedOverLaunches() {
-    while (const auto link = engine::Slot<DesktopLoop>().lock.ReceiveLaunch())
-        engine::Guarded(nullptr, [&] { Links().LaunchAgain(*link); });
+    // A few a frame: a flood of launches would otherwise hold up the frame for as long as it lasted.
+    constexpr int launchesPerFrame = 8;
+    for (const std::string& link : engine::Slot<DesktopLoop>().lock.ReceiveLaunches(launchesPerFrame))
+        engine::Guarded(nullptr, [&] { Links().LaunchAgain(link); });
 }
 
 }  // namespace platform

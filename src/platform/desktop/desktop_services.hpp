@@ -36,11 +36,12 @@ struct DesktopOptions {
 
 /// Gives a run its outside world; call it before the first scene, and before opening a window.
 /// False when another copy of the game holds the data folder: that copy has been called on and handed the opening
-/// link, if any, nothing was touched, and this one should exit.
+/// link, if any, nothing was touched, and this one should exit. Throws, saying why, when that copy could not be
+/// called on or handed the link.
 [[nodiscard]] bool InstallDesktopServices(engine::Application& application, DesktopOptions options);
 
-/// Delivers the launches, and their links, that later copies have handed over. Each frame does so, so this is for a
-/// run that stands still.
+/// Delivers the launches, and their links, that later copies have handed over: a few at a time, and each once, however
+/// often it was repeated in a flood of them. Each frame does so, so this is for a run that stands still.
 void DeliverHandedOverLaunches();
 
 }  // namespace platform

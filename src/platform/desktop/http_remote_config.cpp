@@ -1,8 +1,11 @@
 #include "platform/desktop/http_remote_config.hpp"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "platform/url.hpp"
 
 namespace platform {
 
@@ -11,9 +14,10 @@ Task<> HttpRemoteConfig::Fetch() {
 
     const Task<> task;
     network.Send({.url = url, .timeout = 15, .maxReplySize = 4 << 20}, [this, task](const HttpReply& reply) {
-        if (reply.result != HttpResult::Success) return task.Fail(reply.error);
+        const auto fail = [&](std::string_view why) { task.Fail(fmt::format("{}: {}", WithoutQuery(url), why)); };
+        if (reply.result != HttpResult::Success) return fail(reply.error);
         const auto json = nlohmann::json::parse(reply.body, nullptr, false);
-        if (!json.is_object()) return task.Fail("The remote configuration is not a JSON object");
+        if (!json.is_object()) return fail("not a JSON object");
 
         fetched.clear();
         for (const auto& [key, value] : json.items()) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -123,39 +124,65 @@ InstanceLock::SocketFile::~SocketFile() {
     if (!path.empty()) unlink(path.c_str());
 }
 
-bool InstanceLock::HandOver(const std::filesystem::path& path, const std::string& link) {
-    if (link.size() > maxLinkSize) return false;
+std::string InstanceLock::HandOver(const std::filesystem::path& path, const std::string& link) {
+    if (link.size() > maxLinkSize)
+        return fmt::format("The link is {} bytes long, and the running game takes links of up to {}", link.size(),
+                           maxLinkSize);
     const FileDescriptor folder = OpenFolder(path);
     const FileDescriptor socket = NewSocket();
     std::string problem;
     const auto address = InboxAddress(folder, problem);
-    if (!address) {
-        engine::Log::Error("The running game cannot be called on, since {}", problem);
-        return false;
-    }
-    // The other copy may have its lock but not yet its inbox.
+    if (!address) return fmt::format("The running game cannot be called on, since {}", problem);
+    // The other copy may have its lock but not yet its inbox, or an inbox that is full for a moment.
+    int error = 0;
     for (int attempt = 0; attempt < 20; ++attempt) {
         if (connect(socket.Number(), AsAddress(*address), sizeof *address) == 0 &&
             send(socket.Number(), link.data(), link.size(), 0) >= 0)
-            return true;
+            return {};
+        error = errno;
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
-    return false;
+    return fmt::format("The running game could not be reached: {}", std::strerror(error));
 }
 
-std::optional<std::string> InstanceLock::ReceiveLaunch() {
-    if (!inbox.IsOpen()) return {};
+std::vector<std::string> InstanceLock::ReceiveLaunches(int most) {
+    constexpr std::size_t longestMemory = 32;
+    std::vector<std::string> launches;
+    for (int read = 0; read < most; ++read) {
+        std::string link;
+        const Read outcome = ReadOne(link);
+        if (outcome == Read::none) {
+            given.clear();
+            break;
+        }
+        if (outcome == Read::passedOver || std::ranges::find(given, link) != given.end()) continue;
+        if (given.size() == longestMemory) given.erase(given.begin());
+        given.push_back(link);
+        launches.push_back(std::move(link));
+    }
+    return launches;
+}
+
+InstanceLock::Read InstanceLock::ReadOne(std::string& link) {
+    if (!inbox.IsOpen()) return Read::none;
     std::array<char, maxLinkSize> buffer;
     alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(ucred))> control;
     iovec text{buffer.data(), buffer.size()};
     msghdr message{.msg_iov = &text, .msg_iovlen = 1, .msg_control = control.data(), .msg_controllen = control.size()};
+    // Told the whole size of a longer message, of which the buffer holds the start.
+    const ssize_t size = recvmsg(inbox.Number(), &message, MSG_TRUNC);
+    if (size < 0) return Read::none;
     // What another user wrote is passed over, so that it holds up none of the player's own links.
-    for (;;) {
-        message.msg_controllen = control.size();
-        const ssize_t size = recvmsg(inbox.Number(), &message, 0);
-        if (size < 0) return {};
-        if (IsFromThisUser(message)) return std::string(buffer.data(), static_cast<std::size_t>(size));
+    if (!IsFromThisUser(message)) return Read::passedOver;
+    if (static_cast<std::size_t>(size) > maxLinkSize) {
+        engine::Log::Warning(
+            "A launch handed over a link of {} bytes, longer than the {} that a link may have, and "
+            "was passed over",
+            size, maxLinkSize);
+        return Read::passedOver;
     }
+    link.assign(buffer.data(), static_cast<std::size_t>(size));
+    return Read::launch;
 }
 
 }  // namespace platform

@@ -33,6 +33,11 @@ const GalleryTour tour("loading", [](GameDriver& game, const Shoot& shoot) {
     engine::Assets::Load<GameEvent>("loading/download_failed").Raise();
     game.Wait(0.4f);
     shoot("download_failed");
+
+    LoadingManager::LoadScene(GameScene::World);
+    engine::Assets::Load<GameEvent>("loading/does_not_load").Raise();
+    game.Wait(0.4f);
+    shoot("does_not_load");
 });
 
 }  // namespace

@@ -30,8 +30,14 @@ const GalleryTour tour("messages", [](GameDriver& game, const Shoot& shoot) {
     game.Tap("Stay");
 
     Add("screens/notice_window");
-    engine::Assets::Load<NoticeTextManager>("notices/manager").ShowNoNetworkNotice();
+    auto& notices = engine::Assets::Load<NoticeTextManager>("notices/manager");
+    notices.ShowNoNetworkNotice();
     settleAndShoot("notice_window");
+    // The longest that the game says by itself.
+    for (const std::string key : {"Notice/SaveNoSpace", "Notice/SaveDenied", "Notice/SaveFailed"}) {
+        notices.ShowNotice(engine::Term(key).Translate());
+        settleAndShoot("notice_" + key.substr(key.find('/') + 1));
+    }
     game.Tap("OK");
 
     auto& popup = Add("screens/toast_popup").Require<ToastPopup>();
