@@ -70,6 +70,15 @@ TEST_F(Analytics, EachStartIsCountedAndTheDailyCodeBeginsAnewEachDay) {
     EXPECT_EQ(Events::IntToAlphaNumeric(7, -1), "null");
 }
 
+TEST_F(Analytics, APlayCountAtTheEndOfItsRangeStaysThere) {
+    Start();
+    for (const int end : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        TovoSegment::SetPlayCount(end);
+        Events::PlayCount(end < 0 ? -1 : 1);
+        EXPECT_EQ(TovoSegment::PlayCount(), end);
+    }
+}
+
 TEST_F(Analytics, WithoutThePlatformTheOtherServicesStillHearAndCountersStillCount) {
     Start(false);
     TovoSegment::SegmentControll(SegmentEnum::shopping, 2);

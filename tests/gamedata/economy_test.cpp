@@ -68,6 +68,16 @@ TEST_F(Economy, RemoteValuesCannotPointOutsideThePictures) {
     EXPECT_EQ(sprites.GetCoinCurrencySprite(-1)->name, "boosters/coins_0");
 }
 
+TEST_F(Economy, ABoosterWhoseUsesAreAtTheTopOfTheirRangeStaysThere) {
+    auto& booster = Assets::Load<ToggleableBooster>("boosters/no_burn");
+    booster.SetIsLocked(false);
+    booster.SetCount(1);
+    booster.SetUseCount(INT_MAX);
+    booster.Enable();
+    booster.OnLevelLoaded();
+    EXPECT_EQ(booster.UseCount(), INT_MAX);
+}
+
 TEST_F(Economy, AToggledBoosterCostsOneHoweverOftenItIsSwitchedOn) {
     auto& booster = Assets::Load<ToggleableBooster>("boosters/no_burn");
     booster.SetCount(2);

@@ -50,6 +50,15 @@ TEST_F(AchievementCounts, CarryTheirSurplusFromStarToStarAndEndAtTheLast) {
     EXPECT_THAT(List().GetUnlockedAchievements(), IsEmpty());
 }
 
+TEST_F(AchievementCounts, StayAtTheTopOfTheirRangeWhereTheSaveHasPutThem) {
+    constexpr int top = std::numeric_limits<int>::max();
+    FileBasedPrefs::SetInt("AchivementCount1", top);
+    First().Add();
+    EXPECT_EQ(First().Count(), top);
+    First().SetStars(1);
+    EXPECT_EQ(First().TotalCount(), top);
+}
+
 class DailyTaskSlots : public SceneTest {
 protected:
     DailyTaskSlots() {

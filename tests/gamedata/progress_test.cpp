@@ -181,6 +181,14 @@ TEST_F(LevelResults, AnExtraJobPaysNoGemsOrKeyCardAndMovesOn) {
     EXPECT_EQ(ExtraJobManager::Instance().PlayedCount(), 1);
 }
 
+TEST_F(LevelResults, ExtraJobsPlayedAtTheTopOfTheirCountStayThere) {
+    Begin(45);
+    ExtraJobManager::Instance().SetFirstExtraJobs();
+    ExtraJobManager::Instance().SetPlayedCount(std::numeric_limits<int>::max());
+    Play(43, 40, true);
+    EXPECT_EQ(ExtraJobManager::Instance().PlayedCount(), std::numeric_limits<int>::max());
+}
+
 TEST_F(LevelResults, EventLevelsKeepTheirOwnStarsAndPayGemsEvenAfterAnExtraJob) {
     Begin(45, -1);
     FileBasedPrefs::SetInt("eventLevelState0", 0);

@@ -121,7 +121,7 @@ void TovoAnalyticEvents::GameplayResult(const char* result) {
 }
 
 void TovoAnalyticEvents::PlayCount(int amount) {
-    TovoSegment::SetPlayCount(TovoSegment::PlayCount() + amount);
+    TovoSegment::SetPlayCount(engine::AddSaturated(TovoSegment::PlayCount(), amount));
 }
 
 std::string TovoAnalyticEvents::PlayerID() {

@@ -76,7 +76,7 @@ void Booster::SetUseCount(int count) {
 }
 
 void Booster::OnUsage() {
-    SetUseCount(UseCount() + 1);
+    ++StoredUseCount(SaveName());
     TovoAnalyticEvents::LogEvent(
         "BoosterUse", "BoosterUse",
         fmt::format("_L.{}_SL.{}{}{}_BT.{}", CurrentLevelHolder::LevelIndex() + 1,

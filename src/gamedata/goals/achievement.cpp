@@ -52,7 +52,7 @@ void Achievement::SetCount(int value) {
 }
 
 int Achievement::TotalCount() const {
-    return std::accumulate(counts.begin(), counts.begin() + ClampStars(), Count());
+    return engine::ClampToInt(std::accumulate(counts.begin(), counts.begin() + ClampStars(), std::int64_t(Count())));
 }
 
 int Achievement::Stars() const {

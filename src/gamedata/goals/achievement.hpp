@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.hpp"
 #include "engine/engine.hpp"
 
 /// A long-running count with a ladder of thresholds, each worth a star and some gems.
@@ -18,8 +19,9 @@ public:
     /// Progress towards the next star. A complete achievement takes no more.
     int Count() const;
     void SetCount(int value);
-    void Add(int amount = 1) { SetCount(Count() + amount); }
-    /// `Count` and the thresholds below the current one.
+    /// A count that the save has put at the end of its range stays there.
+    void Add(int amount = 1) { SetCount(engine::AddSaturated(Count(), amount)); }
+    /// `Count` and the thresholds below the current one, or the most that an int holds.
     int TotalCount() const;
 
     /// The stars whose rewards have been taken.

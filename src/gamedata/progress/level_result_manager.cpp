@@ -108,7 +108,7 @@ void LevelResultManager::BookEventWin(int levelIndex) {
 
 void LevelResultManager::BookExtraJob(int levelIndex) {
     extraJobManager->SetNextExtraJob(levelIndex / ExtraJobManager::levelsPerKitchen);
-    extraJobManager->SetPlayedCount(extraJobManager->PlayedCount() + 1);
+    extraJobManager->SetPlayedCount(engine::AddSaturated(extraJobManager->PlayedCount(), 1));
     extraJobManager->SendAnalyticEvent(levelIndex + 1);
 }
 

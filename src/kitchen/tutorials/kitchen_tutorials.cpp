@@ -114,6 +114,6 @@ void ComboTutorialInvoker::Describe(engine::Schema& schema) {
 
 void ComboTutorialInvoker::OnFirstFrame() {
     const int fours = combo4Achievement->TotalCount();
-    const int combos = combo3Achievement->TotalCount() + fours + combo5Achievement->TotalCount();
+    const std::int64_t combos = std::int64_t(combo3Achievement->TotalCount()) + fours + combo5Achievement->TotalCount();
     if (combos < minComboCount || fours < minCombo4Count) runComboTutorialEvent->Raise();
 }
