@@ -169,6 +169,25 @@ TEST_F(Interface, WhatComesUpByItselfTakesNoTapUntilItHasStoodAMoment) {
     game.TapAt(claim);
     EXPECT_FALSE(lit("ClaimLight")) << "what the game brought up by itself in a click holds taps all the same";
     EXPECT_TRUE(Input::IsHoldingTaps(Named("Popup")));
+
+    // The back key is the player's too, in the frame that it is pressed, as a screen that hears it opens a window.
+    opener.onClick.RemoveAll(this);
+    game.Wait(1);
+    const auto backOpens = [&](bool byItself) {
+        Input::PressBack();
+        game.Step();
+        if (byItself)
+            Input::ByItself([&] { Input::HoldTaps(Named("Popup")); });
+        else
+            Input::HoldTaps(Named("Popup"));
+        return Input::IsHoldingTaps(Named("Popup"));
+    };
+    EXPECT_FALSE(backOpens(false)) << "what the back key opened is theirs to tap at once";
+    EXPECT_TRUE(backOpens(true)) << "what the game brings up by itself as the key is pressed holds taps";
+    game.Wait(1);
+    game.Step();
+    Input::HoldTaps(Named("Popup"));
+    EXPECT_TRUE(Input::IsHoldingTaps(Named("Popup"))) << "the frame after the key, it is the game's own doing again";
 }
 
 TEST_F(Interface, GridsWrapAndCloseTheGapsOfHiddenChildren) {

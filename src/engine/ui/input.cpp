@@ -95,21 +95,22 @@ double Input::PressTime() {
 
 void Input::HoldTaps(const Object& object) {
     auto& input = Slot<Input>();
-    if (input.isClicking) return;
+    // A click, or the back key in this frame, is the player's: what it brings up is theirs to tap at once.
+    if ((input.isClicking || input.wasBackPressed) && !input.isByItself) return;
     std::erase_if(input.holds, [&](const Hold& hold) { return !hold.object || hold.object == &object; });
     input.holds.push_back({const_cast<Object*>(&object), Time::RealNow() + holdSeconds});
 }
 
 void Input::ByItself(const std::function<void()>& bringUp) {
     auto& input = Slot<Input>();
-    const bool wasClicking = std::exchange(input.isClicking, false);
+    const bool wasByItself = std::exchange(input.isByItself, true);
     try {
         bringUp();
     } catch (...) {
-        input.isClicking = wasClicking;
+        input.isByItself = wasByItself;
         throw;
     }
-    input.isClicking = wasClicking;
+    input.isByItself = wasByItself;
 }
 
 bool Input::IsHoldingTaps(const Object& object) {

@@ -41,8 +41,8 @@ public:
     /// Keeps taps meant for what was below off something that has just come up by itself, as a popup does at the
     /// buzzer: for its first 0.8 s of real time it catches every tap on its rectangle and hands none on, so only a
     /// press begun after that reaches it. A press begun before never clicks it anyway, since a release clicks only
-    /// what was pressed. Nothing is held when it came up in answer to a click of the player's, as a window opened by
-    /// a button of another does, unless the game brought it up `ByItself`.
+    /// what was pressed. Nothing is held when it came up in answer to the player, as a window opened by a button of
+    /// another does, or one that the back key opened in this frame, unless the game brought it up `ByItself`.
     static void HoldTaps(const Object& object);
     /// Runs `bringUp` as the game's own doing even inside a click, so that what it brings up holds taps: what a
     /// level's course brings, when the tap that puts a lesson away sets it off.
@@ -78,7 +78,8 @@ private:
     };
     std::vector<Hold> holds;
     double pressTime = 0;
-    bool isHeld = false, wasPressed = false, wasReleased = false, wasBackPressed = false, isClicking = false;
+    bool isHeld = false, wasPressed = false, wasReleased = false, wasBackPressed = false, isClicking = false,
+         isByItself = false;
     Signal<const std::string&> textTyped;
     Signal<Key> keyPressed;
 };
