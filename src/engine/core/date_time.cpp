@@ -125,12 +125,11 @@ void WallClock::Shift(TimeSpan by) {
     state.shift = state.shift + by;
 }
 
-DateTime WallClock::Now() {
+DateTime WallClock::UtcNow() {
     const auto& state = Slot<WallClockState>();
-    if (state.simulatedStartUtc)
-        return state.simulatedStartUtc->AddSeconds(Time::RealNow()) + state.shift + UtcOffset();
+    if (state.simulatedStartUtc) return state.simulatedStartUtc->AddSeconds(Time::RealNow()) + state.shift;
     const auto sinceEpoch = chrono::floor<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch());
-    return DateTime::UnixEpoch() + TimeSpan{sinceEpoch.count()} + UtcOffset() + state.shift;
+    return DateTime::UnixEpoch() + TimeSpan{sinceEpoch.count()} + state.shift;
 }
 
 void GameClock::Restore(DateTime utc) {

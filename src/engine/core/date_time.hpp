@@ -88,8 +88,8 @@ public:
     static void Shift(TimeSpan by);
     /// How far local time is ahead of UTC.
     static TimeSpan UtcOffset();
-    static DateTime Now();
-    static DateTime UtcNow() { return Now() - UtcOffset(); }
+    static DateTime UtcNow();
+    static DateTime Now() { return UtcNow() + UtcOffset(); }
 };
 
 /// The game's one clock. Its time, in UTC, is the later of the wall clock and its last reading plus the real time
