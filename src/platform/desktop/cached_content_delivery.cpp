@@ -171,10 +171,11 @@ CachedContentDelivery::Job CachedContentDelivery::JobFor(std::string_view label)
     Job job;
     const auto entry = catalogue.labels.find(label);
     if (entry == catalogue.labels.end() || entry->second.empty()) return job;
+    const std::string folder = FolderFor(entry->second);
     // What is set aside is not fetched again: the game does without it.
-    if (setAside.contains(FolderFor(entry->second))) return job;
+    if (setAside.contains(folder)) return job;
 
-    job.folder = FolderFor(entry->second);
+    job.folder = folder;
     for (const RemoteFile& file : entry->second) {
         if (storage.SizeOf(job.folder + '/' + file.path) == static_cast<std::uintmax_t>(file.size)) continue;
         job.missing.push_back(file);
