@@ -17,6 +17,8 @@ struct ContentLimits {
     /// Objects that one build of a scene or asset makes. Templates and `repeat` multiply what a file says, so a short
     /// file within the limits above could still ask for millions.
     static constexpr std::size_t mostObjects = 100'000;
+    /// Templates within templates in one build. Deeper is taken for a template that contains itself.
+    static constexpr int deepestTemplates = 40;
 };
 
 }  // namespace engine

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view structuralKeys[] = {"template", "with",     "params", "remove",   "replace",
                                                "slot",     "children", "repeat", "insertAt", "overrides"};
-constexpr int deepestNesting = 40;
 
 NodePtr Number(int value) {
     return std::make_shared<Node>(Node{.kind = Node::Kind::scalar, .text = std::to_string(value)});
@@ -75,7 +74,7 @@ Object& TreeBuilder::Apply(Object& object, const Node& node, Object*& slot) {
 }
 
 Object& TreeBuilder::ApplyTemplate(Object& object, const Node& node) {
-    if (nesting >= deepestNesting) node.Fail("a template contains itself");
+    if (nesting >= ContentLimits::deepestTemplates) node.Fail("a template contains itself");
     const Node& expanded = *expansions.emplace_back(ExpandTemplate(node));
     if (object.Name().empty()) {
         const std::string& address = node.Find("template")->text;
