@@ -25,12 +25,12 @@ bool AnyRemoteConfigData::HasRemoteValue() const {
 }
 
 bool AnyRemoteConfigData::UpdateDataFromFirebase() {
-    if (!HasRemoteValue()) {
+    const std::string json = platform::Remote().GetString(remote_key);
+    if (json.empty()) {
         engine::Log::Info("RemoteConfig {} has no remote value, and keeps its own", remote_key);
         return false;
     }
     try {
-        const std::string json = platform::Remote().GetString(remote_key);
         MergeIn(json);
         engine::Log::Info("RemoteConfig {} updating with value: {}", remote_key, json);
         isFetched = true;
