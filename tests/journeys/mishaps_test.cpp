@@ -78,19 +78,30 @@ TEST_F(Mishaps, OnAFullDiskTheGameSaysSoPlaysOnAndKeepsWhatWasSaved) {
         return PlayerInfo::LevelIndex();
     };
 
-    {
-        const FullDisk disk(0);
-        EXPECT_EQ(winALevel(true), 10);
-        game.SetFocus(false);
-        game.SetFocus(true);
-        game.Wait(2);
-        EXPECT_FALSE(game.ShowsText(noticeOf("Notice/SaveNoSpace"))) << "once is enough";
-        game.Quit();
+    // The second leaves room for a save file that carries the preferences, but not for the preferences file: the
+    // save file takes them along, in one write, and so never gets ahead of the preferences that go with it.
+    const struct {
+        std::size_t bytesLeft;
+        bool carries;
+    } disks[] = {{0, false}, {preferences.size() - 100, true}};
+    for (const auto [bytesLeft, carries] : disks) {
+        {
+            const FullDisk disk(bytesLeft);
+            EXPECT_EQ(winALevel(true), 10) << bytesLeft << " bytes left";
+            game.SetFocus(false);
+            game.SetFocus(true);
+            game.Wait(2);
+            EXPECT_FALSE(game.ShowsText(noticeOf("Notice/SaveNoSpace"))) << "once is enough";
+            game.Quit();
+        }
+        EXPECT_THAT(TakeFaults(), testing::AllOf(testing::Contains(HasSubstr("preferences.json: File too large")),
+                                                 testing::Each(testing::ContainsRegex("Cannot write|Saving|Writing"))));
+        if (carries)
+            EXPECT_THAT(ReadDataFile("saveData.json"), HasSubstr(R"("CarriedPreferences")"));
+        else
+            EXPECT_EQ(ReadDataFile("saveData.json"), save);
+        EXPECT_EQ(ReadDataFile("preferences.json"), preferences) << bytesLeft << " bytes left";
     }
-    EXPECT_THAT(TakeFaults(), testing::AllOf(testing::Contains(HasSubstr("preferences.json: File too large")),
-                                             testing::Each(testing::ContainsRegex("Cannot write|Saving|Writing"))));
-    EXPECT_EQ(ReadDataFile("saveData.json"), save);
-    EXPECT_EQ(ReadDataFile("preferences.json"), preferences);
 
     // A folder where the preferences are drafted lets them be read but not written: the save file takes them along.
     const auto folder = game.DataFolder() / "preferences.json.tmp";
