@@ -132,6 +132,7 @@ TEST_F(Mishaps, OnAFullDiskTheGameSaysSoPlaysOnAndKeepsWhatWasSaved) {
     game.Restart();
     game.WaitForScene();
     EXPECT_EQ(coins(), coinsAtFirst + 265) << "once there is room again, the next save catches up";
+    EXPECT_EQ(PlayerInfo::LevelIndex(), 10);
 }
 
 TEST_F(Mishaps, NoWaitOutlastsWhatWasLeftOnceAClockThatWasYearsAheadIsPutRight) {
