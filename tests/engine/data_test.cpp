@@ -277,6 +277,28 @@ TEST(Yaml, AMapOfManyKeysIsReadAndSearchedInTimeThatGrowsWithIt) {
                 testing::ThrowsMessage<ContentError>("content/kitchens/test.yaml:3: 'a' is given twice"));
 }
 
+TEST_F(Data, AnObjectOfManyComponentsOrATemplateOfManyParametersIsBuiltInTimeThatGrowsWithIt) {
+    const auto components = [](int count) {
+        std::string yaml = "- name: Many\n";
+        for (int i = 0; i < count; ++i) yaml += fmt::format("  Button#{}: {{}}\n", i);
+        Content::AddFile("scenes/test", yaml);
+        Scenes::Prepare("test");
+    };
+    EXPECT_LT(GrowthOfFourTimesTheInput(components, 5'000), 8);
+
+    const auto parameters = [](int count) {
+        std::string declared, given;
+        for (int i = 0; i < count; ++i) {
+            declared += fmt::format("    p{}: {}\n", i, i);
+            given += fmt::format("    p{}: {}\n", i, -i);
+        }
+        Content::AddFile("templates/test", "t:\n  params:\n" + declared + "  name: T\n");
+        Content::AddFile("scenes/test", "- template: test/t\n  with:\n" + given);
+        Scenes::Prepare("test");
+    };
+    EXPECT_LT(GrowthOfFourTimesTheInput(parameters, 5'000), 8);
+}
+
 TEST(Yaml, SaysWhatIsWrongWithALongKeyOrATextWithANul) {
     const std::string key(1025, 'k');
     const std::pair<std::string, std::string> refused[] = {
