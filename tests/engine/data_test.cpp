@@ -305,6 +305,7 @@ TEST(Yaml, SaysWhatIsWrongWithALongKeyOrATextWithANul) {
         {"a: {" + key + ": 1}", "content/kitchens/test.yaml:1: a key is longer than 1024 characters"},
         {"a:\n  " + key + ": 1", "content/kitchens/test.yaml:2: a key is longer than 1024 characters"},
         {"- {\"" + key + "\": 1}", "content/kitchens/test.yaml:1: a key is longer than 1024 characters"},
+        {"t: نام\na: {" + key + ": 1}", "content/kitchens/test.yaml:2: a key is longer than 1024 characters"},
         // Whatever was passed on would end at the NUL: a sprite's name, a path, a term.
         {"name: \"A\\0B\"", "content/kitchens/test.yaml:1: a text holds a NUL character (\\0)"},
         {"\"A\\0B\": 1", "content/kitchens/test.yaml:1: a text holds a NUL character (\\0)"},

@@ -68,9 +68,12 @@ private:
         throw ContentError(where, fmt::format("{} {}", parser.problem, parser.context ? parser.context : ""));
     }
 
-    /// Whether the ':' at `colon` follows a key too long for libyaml to take as one, which it reports as a misplaced
-    /// ':' or, in braces, as a missing ','.
-    bool EndsLongKey(std::size_t colon) const {
+    /// Whether the ':' at the `character`th character follows a key too long for libyaml to take as one, which it
+    /// reports as a misplaced ':' or, in braces, as a missing ','.
+    bool EndsLongKey(std::size_t character) const {
+        std::size_t colon = 0;  // in bytes
+        for (std::size_t seen = 0; colon < yaml.size(); ++colon)
+            if ((yaml[colon] & 0xC0) != 0x80 && seen++ == character) break;
         if (colon >= yaml.size() || yaml[colon] != ':') return false;
         const std::size_t before = yaml.find_last_of("\n{[,", colon);
         const std::size_t start = yaml.find_first_not_of(" \t-?", before == std::string_view::npos ? 0 : before + 1);
