@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "belko_assets/storage/prefs.hpp"
+#include "belko_assets/advertisement/watch_count.hpp"
 
 /// How many of the kitchen's rewarded ads have been watched today.
 struct AdWatchCounts {
     /// `kind` is "AT" (extra time), "AC" (extra customers) or "SC" (second chance).
-    static PrefInt Revive(const std::string& kind) { return PrefInt("ReviveWatchCount_" + kind); }
-    static PrefInt DoubleCoin() { return PrefInt("DoubleCoinWatchCount"); }
+    static WatchCount Revive(const std::string& kind) { return WatchCount("ReviveWatchCount_" + kind); }
+    static WatchCount DoubleCoin() { return WatchCount("DoubleCoinWatchCount"); }
     static void ResetRevives();
 
     /// Midnight has passed since the map's clock last looked. That clock does not run in a kitchen.
