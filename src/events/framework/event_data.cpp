@@ -84,10 +84,24 @@ void LevelBasedEventData::Check(std::vector<std::string>& problems) {
     if (serializableRewards.empty()) problems.emplace_back("its groups have no reward");
 }
 
+int LevelBasedEventData::HighestLevelIndex() const {
+    const int mostWins = MostWinsBetween(Timer().StartTime(), engine::DateTime::Now(), ShortestWin());
+    return std::min(HoldToLevels(highestLevelIndex), mostWins);
+}
+
 void LevelBasedEventData::SetCurrentLevelIndex(int index) {
     const int level = HoldToLevels(index);
-    if (level > HighestLevelIndex()) highestLevelIndex = level;
+    // Against what is stored, so that a clock that is behind for a while takes no level that was reached.
+    if (level > HoldToLevels(highestLevelIndex)) highestLevelIndex = level;
     currentLevelIndex = level;
+}
+
+float LevelBasedEventData::ShortestWin() const {
+    float shortest = std::numeric_limits<float>::infinity();
+    for (const auto& level : levelList->Levels())
+        for (int index = 0; index < Level::subLevelCount; ++index)
+            if (const SubLevel* stage = level->GetSubLevel(index)) shortest = std::min(shortest, stage->ShortestWin());
+    return shortest;
 }
 
 int LevelBasedEventData::LevelCount() const {

@@ -129,11 +129,12 @@ public:
     void Check(std::vector<std::string>& problems) override;
 
     // The stored indices are read within their ranges, whatever the preferences file says: the current level no
-    // further than the highest reached, which it takes along, so that a damaged key finishes no group of levels,
-    // nor pays its gift, that was never played.
+    // further than the highest reached, which it takes along, and that no further than the levels go nor than the
+    // wins that fit in the run so far could take it. So a damaged key finishes no group of levels, nor pays its gift,
+    // that could not have been played.
     int CurrentLevelIndex() const override { return std::clamp(currentLevelIndex.Get(), 0, HighestLevelIndex()); }
     void SetCurrentLevelIndex(int index);
-    int HighestLevelIndex() const override { return HoldToLevels(highestLevelIndex); }
+    int HighestLevelIndex() const override;
     int LevelCount() const override;
     KitchenLevelList& Levels() const { return *levelList; }
     int GetLevelGroupSize() const override { return LEVEL_GROUP_SIZE; }
@@ -158,6 +159,8 @@ protected:
     virtual int LevelToStartAt() const { return StartLevel(); }
     /// The highest index that the current level may reach: by default the one past the last level.
     virtual int LastLevelIndex() const { return LevelCount(); }
+    /// In seconds: no level of it is won sooner. By default the quickest stage of its levels.
+    virtual float ShortestWin() const;
     const EventSchedule& Schedule() const override;
     void ResetProgress() override;
 

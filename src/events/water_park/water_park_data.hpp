@@ -83,7 +83,7 @@ private:
     void ResetProgress() override;
     void OnStarted() override;
     /// In seconds: the quickest first stage among the park's levels, which is the stage that they play.
-    float ShortestWin() const;
+    float ShortestWin() const override;
 
     PrefInt ballCount{"waterPark_ballCount"};
     engine::Asset<WaterPark::LeaderboardData> leaderboardData;
