@@ -8,8 +8,8 @@
 namespace {
 
 using engine::DateTime;
-using engine::TimeSpan;
 using engine::Localization;
+using engine::TimeSpan;
 
 struct Pending : platform::NotificationCenter, std::vector<platform::Notification> {
     void RegisterChannel(const platform::NotificationChannel&) override {}
