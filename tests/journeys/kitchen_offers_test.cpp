@@ -14,6 +14,8 @@
 
 namespace {
 
+using engine::DateTime;
+
 class KitchenOffers : public OnlineGameTest {
 protected:
     void Start() {
@@ -61,6 +63,51 @@ TEST_F(KitchenOffers, AnAdRevivesOnlyWhenWatchedToItsEndAndWithinTheDaysLimit) {
         WaitFor("Fail/GiveUp");
         EXPECT_EQ(game.IsActive("Fail/ViewAd"), days == 1);
     }
+}
+
+// The map's clock stands still in a kitchen, so midnight passing in a level must renew the day's ads there, and once.
+TEST_F(KitchenOffers, MidnightInALevelRenewsTheDaysAdsOnce) {
+    Start();
+    const auto pastMidnight = [&] { game.ShiftClock(DateTime::Today().AddDays(1).AddMinutes(1) - DateTime::Now()); };
+    // Each offer is decided with an ad ready, so that only the day's allowance can hide it.
+    const auto play = [&](std::string_view rules) {
+        WaitForAd();
+        dev::PlayCustomLevel(game, rules);
+    };
+    const auto fails = [&] {
+        WaitFor("Fail/GiveUp");
+        return game.IsActive("Fail/ViewAd");
+    };
+    const auto wins = [&] {
+        EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+        WaitFor("Win/Continue");
+        return game.IsActive("Win/DoubleCoins");
+    };
+
+    play(hopeless);
+    pastMidnight();
+    ASSERT_TRUE(fails());
+    game.Tap("Fail/ViewAd");
+    WatchAd();
+    ASSERT_TRUE(game.WaitUntil([] { return LevelManager::Current().IsPlaying(); }, 3));
+    WaitForAd();
+    EXPECT_FALSE(fails()) << "the day's one revive has been had";
+
+    play(easy);
+    ASSERT_TRUE(wins());
+    game.Tap("Win/DoubleCoins");
+    WatchAd();
+    game.Tap("Win/Continue");
+    game.WaitForScene();
+    game.Wait(2);  // the map sees the new day, which the kitchen has already begun
+    play(easy);
+    EXPECT_FALSE(wins());
+    play(hopeless);
+    EXPECT_FALSE(fails());
+
+    pastMidnight();
+    play(hopeless);
+    EXPECT_TRUE(fails()) << "the day after";
 }
 
 TEST_F(KitchenOffers, TapsMeantForTheKitchenDoNotFallOnTheFailPopup) {
@@ -151,12 +198,14 @@ TEST_F(KitchenOffers, AnAdDoublesAWinsCoinsWithinTheDaysLimit) {
 // watch beyond the day's limit and take none of it.
 TEST_F(KitchenOffers, AdCountsOfTheDayOutsideTheirRangeGiveNoExtraWatchAndTakeNone) {
     Start();
+    // Each offer is decided with an ad ready, so that only the day's allowance can hide it.
     const auto watchWhileOffered = [&](std::string_view button) {
-        WaitForAd();
         game.Tap(button);
         WatchAd();
+        WaitForAd();
     };
     const auto revives = [&] {
+        WaitForAd();
         dev::PlayCustomLevel(game, hopeless);
         int watched = 0;
         for (; watched < 4; ++watched) {
@@ -169,6 +218,7 @@ TEST_F(KitchenOffers, AdCountsOfTheDayOutsideTheirRangeGiveNoExtraWatchAndTakeNo
     const auto doubledWins = [&] {
         int watched = 0;
         for (int win = 0; win < 3; ++win) {
+            WaitForAd();
             dev::PlayCustomLevel(game, easy);
             if (!dev::AutomaticPlayer(game).PlayLevel().isWon) return -1;
             WaitFor("Win/Continue");
