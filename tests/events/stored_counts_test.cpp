@@ -145,4 +145,41 @@ TEST_F(StoredCounts, PayNoMoreThanPlayCouldHaveEarnedAndTakeNothingThatItDid) {
     }
 }
 
+// The bound runs on the time since each run began in UTC, so a player who flies west after playing, and whose local
+// clock so goes back by hours, keeps what was won.
+TEST_F(StoredCounts, TakeNothingFromAPlayerWhoFliesWestAfterPlaying) {
+    const auto flyTo = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    };
+    const char* home = std::getenv("TZ");
+    const std::string homeZone = home ? home : "";
+    flyTo("Asia/Tehran");
+    game.Kill();
+    game.Open();
+
+    WaterPark::Data& park = dev::WaterParkData();
+    auto& rush = engine::Assets::Load<FoodRushData>("food_rush/data");
+    auto& race = engine::Assets::Load<PizzaDelivery::Data>("pizza_delivery/data");
+    for (InGameEvent::EventData* event : std::initializer_list<InGameEvent::EventData*>{&park, &rush, &race})
+        event->Start();
+    for (int level = 0; level < 10; ++level) {
+        game.ShiftClock(TimeSpan::FromMinutes(1));
+        park.RecordWin();
+    }
+    rush.AddScore(100);
+    race.RecordPlayerWin();
+
+    flyTo("America/New_York");  // eight and a half hours back
+    EXPECT_EQ(park.CurrentLevelIndex(), 10);
+    EXPECT_EQ(park.BallCount(), 5 * 10 + 5 * 15);
+    EXPECT_EQ(rush.Score(), 100);
+    EXPECT_EQ(race.Player().Score(), 10);
+    park.RecordWin();
+    EXPECT_EQ(park.HighestLevelIndex(), 11);
+    EXPECT_EQ(park.BallCount(), 5 * 10 + 5 * 15 + 20);
+    home ? setenv("TZ", homeZone.c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
+
 }  // namespace

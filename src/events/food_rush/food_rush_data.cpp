@@ -32,8 +32,8 @@ void FoodRushData::Check(std::vector<std::string>& problems) {
 }
 
 int FoodRushData::Score() const {
-    const int wins = MostWinsBetween(Timer().StartTime(), engine::DateTime::Now(), shortestWin);
-    return std::clamp(currentScore.Get(), 0, engine::ClampToInt(std::int64_t(wins) * mostPointsAWin));
+    const std::int64_t most = std::int64_t(MostWinsSoFar(shortestWin)) * mostPointsAWin;
+    return std::clamp(currentScore.Get(), 0, engine::ClampToInt(most));
 }
 
 bool FoodRushData::IsFinished() const {
@@ -48,7 +48,7 @@ int FoodRushData::TargetScore() const {
 
 void FoodRushData::AddScore(int score) {
     if (IsRunning())
-        currentScore = engine::AddSaturated(std::max(currentScore.Get(), 0), score);
+        currentScore = engine::AddSaturated(Score(), score);
     else
         engine::Log::Error("You are attempting to add score when event is not running! Not allowed.");
 }

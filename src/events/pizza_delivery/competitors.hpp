@@ -14,9 +14,7 @@ class Competitor : public engine::DataAsset {
 public:
     /// Within the race's range, and no higher than could have been earned in the race so far, whatever the
     /// preferences file says.
-    int Score() const { return std::min(StoredScore(), mostEarned ? mostEarned() : maxScore); }
-    /// Within the race's range only. A gain adds to this, so that a clock that is behind for a while takes nothing.
-    int StoredScore() const { return std::clamp(score->Get(), 0, maxScore); }
+    int Score() const { return std::clamp(score->Get(), 0, mostEarned ? std::min(maxScore, mostEarned()) : maxScore); }
     void SetScore(int value);
     /// The race's last goal, which no score passes, and the most that could have been earned by now.
     void HoldScoresTo(int max, std::function<int()> mostEarnedSoFar) {

@@ -49,15 +49,15 @@ void Data::OnCreate() {
     EventData::OnCreate();
     if (goals.empty()) return;
     // A score is read within what its wins, or the rival's luck, could have earned since the race began.
-    const auto winsSoFar = [this] { return MostWinsBetween(Timer().StartTime(), engine::DateTime::Now()); };
-    player->HoldScoresTo(MaxRequiredScore(), [this, winsSoFar] {
-        return engine::ClampToInt(std::int64_t(winsSoFar()) * scoreCalculator->MostOfAWin());
+    player->HoldScoresTo(MaxRequiredScore(), [this] {
+        return engine::ClampToInt(std::int64_t(MostWinsSoFar(shortestWin)) * scoreCalculator->MostOfAWin());
     });
+    // The rivals' minutes are counted as they are answered, on the local clock, which a journey east moves on.
     for (const RivalGroup& group : rivalGroups)
         for (auto& rival : group.rivals)
-            rival->HoldScoresTo(MaxRequiredScore(), [this, winsSoFar, &group] {
-                return group.progressionData->MostGain(*scoreCalculator, MinutesRunAt(engine::DateTime::Now()),
-                                                       winsSoFar());
+            rival->HoldScoresTo(MaxRequiredScore(), [this, &group] {
+                const int minutes = std::max(MinutesRunAt(engine::DateTime::Now()), int(SecondsRunSoFar() / 60));
+                return group.progressionData->MostGain(*scoreCalculator, minutes, MostWinsSoFar(shortestWin));
             });
 }
 
@@ -167,7 +167,7 @@ void Data::OnStarted() {
 }
 
 void Data::AddScore(Competitor& competitor, int gain) const {
-    competitor.SetScore(std::clamp(engine::AddSaturated(competitor.StoredScore(), gain), 0, MaxRequiredScore()));
+    competitor.SetScore(std::clamp(engine::AddSaturated(competitor.Score(), gain), 0, MaxRequiredScore()));
 }
 
 }  // namespace PizzaDelivery

@@ -139,8 +139,10 @@ int LeaderboardData::MostLevelsOf(const Rival& rival) const {
     for (const RivalGroup& group : rivalGroups)
         for (const auto& member : group.rivals)
             if (&*member == &rival)
-                return group.progressionData.MostLevels(data->MinutesRunAt(now),
-                                                        data->MostWinsBetween(data->Timer().StartTime(), now));
+                // Its minutes are counted as they are answered, on the local clock, which a journey east moves on.
+                return group.progressionData.MostLevels(
+                    std::max(data->MinutesRunAt(now), int(data->SecondsRunSoFar() / 60)),
+                    data->MostWinsSoFar(data->ShortestWin()));
     return 0;
 }
 
