@@ -234,6 +234,16 @@ TEST_F(Interface, AQuestionBeforeASpendTakesNotTheSecondClickOfADoubleClickOnWha
     game.Wait(0.3f);
     game.TapAt(opener);
     EXPECT_EQ(spends, 1) << "a click after the question was seen is taken";
+
+    // As a store's sheet may, after a word with the store, while the button waits for it.
+    Named<Button>("Opener").onClick.RemoveAll(this);
+    Named<Button>("Opener").onClick.Add(this, [] { Named("Opener").SetActive(false); });
+    ask();
+    game.DoubleTapAt(opener);
+    Named("Question").SetActive(true);
+    game.Wait(0.2f);
+    game.TapAt(opener);
+    EXPECT_EQ(spends, 1) << "a question that came up after the second press takes the next";
 }
 
 TEST_F(Interface, GridsWrapAndCloseTheGapsOfHiddenChildren) {

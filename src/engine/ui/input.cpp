@@ -126,8 +126,10 @@ void Input::ByItself(const std::function<void()>& bringUp) {
 
 void Input::RefuseSecondClick(const Object& window) {
     auto& input = Slot<Input>();
-    // A window that the game brought up by itself answers no click of the player's.
-    if (input.isByItself || Time::RealNow() > input.clickTime + doubleClickSeconds) return;
+    // A window that the game brought up by itself answers no click of the player's, and one that comes up after the
+    // next press has begun is too late for that press.
+    if (input.isByItself || input.pressTime > input.clickTime || Time::RealNow() > input.clickTime + doubleClickSeconds)
+        return;
     std::erase_if(input.refusals, [&](const Refusal& refusal) { return !refusal.window || refusal.window == &window; });
     input.refusals.push_back({const_cast<Object*>(&window), input.clickPosition, input.clickTime + doubleClickSeconds});
 }
