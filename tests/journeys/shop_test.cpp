@@ -325,6 +325,20 @@ TEST_F(Shopper, WatchesAdsForFreeGemsUpToTheDailyLimit) {
     EXPECT_EQ(SavedCount("Gem"), 100 + 2 * 2);
 }
 
+TEST_F(Shopper, SeesTheFreeGemsButtonAgainOnceTheNextAdHasLoadedHoweverSoonTheFirstWasWatched) {
+    sandbox.SetRemoteValue("ads", R"({"gemAdLimit": 2, "spacing": 0})");
+    Arrive();
+    WaitForAd();
+    RevisitMap();
+    // Watched between the map's first looks at the button, the ad ends after the last of them.
+    game.Wait(3);
+    game.Tap("FreeGemsButton");
+    WatchAd();
+    game.Tap("AdReward/Claim");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.IsActive("FreeGemsButton"); }, 30));
+    EXPECT_EQ(SavedCount("Gem"), 100 + 2);
+}
+
 TEST_F(Shopper, WatchesTwoVideosAnHourForFreeGemsCountingFromTheFirst) {
     sandbox.SetRemoteValue("ads", R"({"gemAdLimit": 5, "spacing": 0})");
     Arrive();
