@@ -45,7 +45,8 @@ private:
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Text> levelNumberText;
     engine::Ref<engine::Object> keyCard, newLevelEffect, extraJobEffect, extraJobStars;
-    /// The pictures of one, two and three stars.
+    /// Shown for a level won, with as many of its stars lit, in the order that they light.
+    engine::Ref<engine::Object> starRow;
     std::vector<engine::Ref<engine::Object>> stars;
 
     int index = 0;
