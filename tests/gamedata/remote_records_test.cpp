@@ -79,9 +79,8 @@ TEST_F(RemoteRecords, TakeNothingOfAValueThatIsWrongAnywhere) {
 TEST_F(RemoteRecords, LogEveryUpdateThatTakesNothingAsAFailureWithItsReasonTheAbsentValueToo) {
     auto& energy = Assets::Load<Energy_Remote>("remote/energy");
     std::vector<std::pair<engine::LogLevel, std::string>> lines;
-    engine::Log::Written().Add(this, [&](engine::LogLevel level, std::string_view line) {
-        lines.emplace_back(level, line);
-    });
+    engine::Log::Written().Add(this,
+                               [&](engine::LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
     const std::string failed = "RemoteConfig energy update failed! error message:";
     for (const char* json : {"", "7", R"({"refillCost": "many"})"}) {
         lines.clear();

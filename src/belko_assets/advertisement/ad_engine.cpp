@@ -10,7 +10,7 @@ namespace {
 
 const engine::Registration<AdEngineList> registration;
 
-struct Loads {
+struct LoadedAds {
     engine::Signal<AdEngine::Format> loaded;
 };
 
@@ -20,7 +20,7 @@ using enum AdEngine::Format;
 using Utilities::TypeBasedLogger;
 
 engine::Signal<AdEngine::Format>& AdEngine::AdLoaded() {
-    return engine::Slot<Loads>().loaded;
+    return engine::Slot<LoadedAds>().loaded;
 }
 
 bool AdEngine::IsLocalEngineAllowed() {

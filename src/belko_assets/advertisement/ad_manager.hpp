@@ -31,9 +31,9 @@ public:
     static bool IsShowingBannerAd() { return Instance().bannerAdRoutine.IsRunning(); }
 
     static engine::Signal<bool>& RewardedAdFinished() { return Instance().rewarded.finished; }
+    static engine::Signal<bool>& InterstitialAdFinished() { return Instance().interstitial.finished; }
     /// Raised whenever an engine has loaded an ad of a format, which may make it the first ready.
     static engine::Signal<Format>& AdLoaded() { return AdEngine::AdLoaded(); }
-    static engine::Signal<bool>& InterstitialAdFinished() { return Instance().interstitial.finished; }
 
     void OnFirstFrame() override { StartRoutine(InitializeEngines()); }
 
