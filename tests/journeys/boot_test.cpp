@@ -409,7 +409,7 @@ TEST_F(SetAsideLabels, ALabelThatDoesNotLoadIsSetAsideAndTheGamePlaysOnUntilANew
         aliases += fmt::format("- &e{} {{name: B{}, children: [{}]}}\n", n, n,
                                fmt::join(std::vector(10, fmt::format("*e{}", n - 1)), ", "));
 
-    // The first two are refused as they arrive, the third once the kitchen is built from it.
+    // Each is refused as it arrives: the first two as they are read, the third as what it stands for is judged.
     for (const std::string& broken : {deep, aliases, CafeWithSign("NewSign") + "noSuchField: 5\n"}) {
         Publish(broken);
         SetOnline(true);

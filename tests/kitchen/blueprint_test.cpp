@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "dev/balance/kitchen_rules.hpp"
 #include "engine/data/content.hpp"
 #include "gamedata/kitchen_content/kitchen_database.hpp"
@@ -142,6 +146,45 @@ TEST_F(Blueprints, RefuseTimesCountsAndDistancesThatAreNoNumberOrNotAboveNought)
     }
     Add(beltDiner);
     EXPECT_EQ(Problems(), "") << "as written, it is sound";
+}
+
+// A download is mounted only after it has passed what `check` asks of the shipped content: faults that reading alone
+// does not see, such as a path of one point, are refused with the download's own file and line.
+TEST_F(Blueprints, ADownloadedOneIsJudgedAsTheShippedOnesAreBeforeItIsAdded) {
+    game.Open();
+    int labels = 0;
+    std::ostringstream read;
+    read << std::ifstream(engine::Content::ShareFolder() / "content/kitchens/sushi_belt.yaml").rdbuf();
+    const std::string bundled = read.str();
+    const auto label = [&](std::string_view right, std::string_view wrong) {
+        // It has another index too, to see that nothing built from it stays when it is refused.
+        std::string text = std::regex_replace(bundled, std::regex("index: 6"), "index: 77");
+        text.replace(text.find(right), right.size(), wrong);
+        const auto folder = std::filesystem::path(testing::TempDir()) / "labels" / std::to_string(++labels);
+        std::filesystem::create_directories(folder / "kitchens");
+        std::ofstream(folder / "kitchens/sushi_belt.yaml") << text;
+        return folder;
+    };
+    const auto index = [] { return engine::Assets::Load<KitchenInfo>("kitchens/sushi_belt/info").Index(); };
+
+    const std::pair<std::string_view, std::string_view> broken[] = {
+        {"path: [[925, -100], [-1320, -100]]", "path: [[925, -100]]"},
+        {"every: 5", "every: 0"},
+    };
+    for (auto [right, wrong] : broken) {
+        std::string why;
+        try {
+            platform::CachedContentDelivery::AddToContent(label(right, wrong));
+        } catch (const engine::ContentError& error) {
+            why = error.what();
+        }
+        EXPECT_THAT(why, testing::StartsWith("content/kitchens/sushi_belt.yaml:")) << wrong;
+        EXPECT_EQ(index(), 6) << "nothing that it built stays: " << wrong;
+    }
+
+    const auto sound = label("music: kitchen_2", "music: kitchen_2\nstage: {children: [{name: NewSign}]}");
+    platform::CachedContentDelivery::AddToContent(sound);
+    EXPECT_TRUE(engine::Scenes::Prepare("kitchens/sushi_belt")->Search("NewSign"));
 }
 
 }  // namespace
