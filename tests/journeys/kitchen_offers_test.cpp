@@ -13,6 +13,8 @@
 
 namespace {
 
+using engine::DateTime;
+
 class KitchenOffers : public OnlineGameTest {
 protected:
     void Start() {
@@ -60,6 +62,51 @@ TEST_F(KitchenOffers, AnAdRevivesOnlyWhenWatchedToItsEndAndWithinTheDaysLimit) {
         WaitFor("Fail/GiveUp");
         EXPECT_EQ(game.IsActive("Fail/ViewAd"), days == 1);
     }
+}
+
+// The map's clock stands still in a kitchen, so midnight passing in a level must renew the day's ads there, and once.
+TEST_F(KitchenOffers, MidnightInALevelRenewsTheDaysAdsOnce) {
+    Start();
+    const auto pastMidnight = [&] { game.ShiftClock(DateTime::Today().AddDays(1).AddMinutes(1) - DateTime::Now()); };
+    // Each offer is decided with an ad ready, so that only the day's allowance can hide it.
+    const auto play = [&](std::string_view rules) {
+        WaitForAd();
+        dev::PlayCustomLevel(game, rules);
+    };
+    const auto fails = [&] {
+        WaitFor("Fail/GiveUp");
+        return game.IsActive("Fail/ViewAd");
+    };
+    const auto wins = [&] {
+        EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+        WaitFor("Win/Continue");
+        return game.IsActive("Win/DoubleCoins");
+    };
+
+    play(hopeless);
+    pastMidnight();
+    ASSERT_TRUE(fails());
+    game.Tap("Fail/ViewAd");
+    WatchAd();
+    ASSERT_TRUE(game.WaitUntil([] { return LevelManager::Current().IsPlaying(); }, 3));
+    WaitForAd();
+    EXPECT_FALSE(fails()) << "the day's one revive has been had";
+
+    play(easy);
+    ASSERT_TRUE(wins());
+    game.Tap("Win/DoubleCoins");
+    WatchAd();
+    game.Tap("Win/Continue");
+    game.WaitForScene();
+    game.Wait(2);  // the map sees the new day, which the kitchen has already begun
+    play(easy);
+    EXPECT_FALSE(wins());
+    play(hopeless);
+    EXPECT_FALSE(fails());
+
+    pastMidnight();
+    play(hopeless);
+    EXPECT_TRUE(fails()) << "the day after";
 }
 
 TEST_F(KitchenOffers, TapsMeantForTheKitchenDoNotFallOnTheFailPopup) {

@@ -115,7 +115,7 @@ void FailMenu::Open(PromptType type) {
     currentPromptType = type;
     currentPrice = CurrentTerms().price;
     ChooseLoseConfirmations();
-    if (AdWatchCounts::IsDayOver()) AdWatchCounts::ResetRevives();
+    AdWatchCounts::RenewIfDayIsOver();
 
     headerText->SetTerm(CurrentCause().header);
     causeImage->SetSprite(CurrentCause().picture);

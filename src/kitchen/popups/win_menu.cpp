@@ -92,7 +92,7 @@ int WinMenu_New::RemainingAds() const {
 }
 
 void WinMenu_New::DecideDoubleCoinOffer() const {
-    if (AdWatchCounts::IsDayOver()) AdWatchCounts::DoubleCoin().Set(0);
+    AdWatchCounts::RenewIfDayIsOver();
     const bool isItsTurn = engine::Slot<WinMenuStatics>().showAdIndex++ % std::max(adRemote->Spacing(), 1) == 0;
     doubleCoinButton->SetActive(videoAd->IsReady() && isItsTurn &&
                                 PlayerInfo::LevelIndex() + 1 >= adRemote->StartLevel() && RemainingAds() > 0);
