@@ -119,12 +119,7 @@ void FieldReader::ReadValue(void* value, const FieldType& type, const Node& node
         case Kind::real: *static_cast<float*>(value) = InRange(node.AsFloat(), node, range); break;
         case Kind::longReal: *static_cast<double*>(value) = InRange(node.AsDouble(), node, range); break;
         case Kind::text: *static_cast<std::string*>(value) = node.AsText(); break;
-        case Kind::vector: {
-            const Vec2 vector = node.AsVec2();
-            InRange(std::min(vector.x, vector.y), node, range);
-            *static_cast<Vec2*>(value) = vector;
-            break;
-        }
+        case Kind::vector: *static_cast<Vec2*>(value) = node.AsVec2(); break;
         case Kind::color: *static_cast<Color*>(value) = node.AsColor(); break;
         case Kind::edges: *static_cast<Edges*>(value) = node.AsEdges(); break;
         case Kind::enumeration: ReadEnumeration(value, type, node); break;
