@@ -131,6 +131,29 @@ TEST_F(FirstLevel, CannotBeSpoiledByDawdlingDuringTheLesson) {
     ReadLesson("Fill this bar");
 }
 
+TEST_F(FirstLevel, ItsLessonRingsTheScoreBarWithoutCoveringTheCountThatItTalksAbout) {
+    BootAt(1);
+    ReadLesson("Welcome");
+    ServeBurger();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("TutorialOverlay/ContinueHint"); }, 60));
+    game.Wait(1);
+
+    const engine::Object& bar = Named("ScoreBar");
+    const engine::Object& label = Named("ScoreBar/Label");
+    const engine::Rect count = label.World().Bounds(label.Require<engine::Text>().TextArea());
+    ASSERT_THAT(label.Require<engine::Text>().ShownText(), testing::EndsWith("/20"));
+    int rings = 0;
+    for (const auto& hole : Named("TutorialOverlay").Search("Content")->Children()) {
+        const engine::Object* ring = hole->Find("Circle/Ring");
+        if (!ring || !ring->IsActive()) continue;
+        ++rings;
+        const engine::Rect around = ring->WorldArea();
+        EXPECT_TRUE(bar.WorldArea().Contains(around.Center())) << "it points at the bar";
+        EXPECT_FALSE(around.Overlaps(count)) << "it covers " << label.Require<engine::Text>().ShownText();
+    }
+    EXPECT_EQ(rings, 1);
+}
+
 using KitchenLessons = KitchenJourney;
 
 TEST_F(KitchenLessons, TheFirstBurnStopsTheClockUntilItIsThrownAway) {

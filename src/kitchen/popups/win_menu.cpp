@@ -88,7 +88,7 @@ void WinMenu_New::ShowRewards() const {
 }
 
 int WinMenu_New::RemainingAds() const {
-    return adRemote->DoubleCoinAdLimit() - AdWatchCounts::DoubleCoin().Get();
+    return AdWatchCounts::DoubleCoin().Left(adRemote->DoubleCoinAdLimit());
 }
 
 void WinMenu_New::DecideDoubleCoinOffer() const {
@@ -116,7 +116,7 @@ void WinMenu_New::OnDoubleCoinButtonClicked() {
 void WinMenu_New::OnVideoAdShowEvent(bool rewarded) {
     if (!rewarded) return;
     AdEvent::SendAnalyticEvent(adName, true, RemainingAds());
-    ++AdWatchCounts::DoubleCoin();
+    AdWatchCounts::DoubleCoin().Add();
     doubleCoinButton->SetActive(false);
 
     // The level's own coins are booked with its result; this is their double.
