@@ -125,10 +125,12 @@ TEST_F(SaveStoreTest, AfterAFailedWriteTheMirrorWinsUntilTheFileHasCaughtUp) {
 }
 
 TEST_F(SaveStoreTest, ASaveThatWasRefusedIsTriedAgainAtTheNextSave) {
+    // Outlives the loop: the next start's first flush still goes through this round's interceptor.
+    bool isRefused = true;
     for (const WriteResult failure : {WriteResult::Denied, WriteResult::Full, WriteResult::Failed}) {
         StartWith(SaveWithCoins(1), SaveWithCoins(1));
-        bool isRefused = true;
-        dev::InterceptWrites([&](auto, auto, auto& write) { return isRefused ? failure : write(); });
+        isRefused = true;
+        dev::InterceptWrites([&isRefused, failure](auto, auto, auto& write) { return isRefused ? failure : write(); });
         coins = 2;
         EXPECT_FALSE(FileBasedPrefs::ManualySave());
         EXPECT_EQ(FileBasedPrefs::LastSave(), failure);

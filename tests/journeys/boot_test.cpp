@@ -33,6 +33,7 @@ namespace {
 using dev::Endpoint;
 using engine::Assets;
 using testing::HasSubstr;
+using testing::StartsWith;
 using FaultKind = dev::Fault::Kind;
 using Fetch = FirebaseRemoteConfigManager;
 
@@ -217,8 +218,12 @@ TEST_F(OnlineBoot, TheLogSaysWhyAFetchFailedAndWhichValuesWereRefused) {
     sandbox.SetRemoteValue("energy", R"({"refillCost": 77})");
     sandbox.SetRemoteValue("chest", R"({"minReward": 555, "maxReward": "lots"})");
     Start();
-    // The records that the server has nothing for are many, and not at fault.
-    EXPECT_THAT(linesWith("update failed"), testing::ElementsAre(HasSubstr("RemoteConfig chest update failed!")));
+    // Each record that takes nothing says so, the many that the server has no value for as well; those are also
+    // named together.
+    const auto failures = linesWith("update failed! error message:");
+    EXPECT_THAT(failures, testing::Contains(StartsWith("RemoteConfig chest update failed!")));
+    EXPECT_THAT(failures, testing::Contains(StartsWith("RemoteConfig mainInfo update failed!")));
+    EXPECT_THAT(failures, testing::Not(testing::Contains(HasSubstr("RemoteConfig energy "))));
     EXPECT_THAT(linesWith("no remote value for"),
                 testing::Contains(testing::AllOf(HasSubstr("mainInfo"), testing::Not(HasSubstr("energy")))));
 
@@ -409,8 +414,10 @@ TEST_F(SetAsideLabels, ALabelThatDoesNotLoadIsSetAsideAndTheGamePlaysOnUntilANew
         aliases += fmt::format("- &e{} {{name: B{}, children: [{}]}}\n", n, n,
                                fmt::join(std::vector(10, fmt::format("*e{}", n - 1)), ", "));
 
-    // The first two are refused as they arrive, the third once the kitchen is built from it.
-    for (const std::string& broken : {deep, aliases, CafeWithSign("NewSign") + "noSuchField: 5\n"}) {
+    // Each is refused as it arrives: the first two as they are read, the others as what they stand for is judged.
+    std::string nanStove = CafeWithSign("NewSign");
+    nanStove.replace(nanStove.find("time: 5, burn: 9"), 16, "time: nan, burn: 9");
+    for (const std::string& broken : {deep, aliases, CafeWithSign("NewSign") + "noSuchField: 5\n", nanStove}) {
         Publish(broken);
         SetOnline(true);
         for (int start = 0; start < 3; ++start) {

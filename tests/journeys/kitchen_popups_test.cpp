@@ -1,5 +1,6 @@
 #include "dev/driver/custom_level.hpp"
 #include "dev/driver/map_driver.hpp"
+#include "dev/player/automatic_player.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "foundation/save/saved.hpp"
@@ -19,6 +20,7 @@
 #include "kitchen/stations/bake_place.hpp"
 #include "platform/preferences.hpp"
 #include "support/game_test.hpp"
+#include "support/main_kitchens.hpp"
 
 namespace {
 
@@ -82,6 +84,7 @@ protected:
     static State LevelIs() { return LevelManager::Current().MyLevelState(); }
     static Booster& BoosterNamed(const std::string& name) { return engine::Assets::Load<Booster>("boosters/" + name); }
     static Currency& Gems() { return engine::Assets::Load<Currency>("economy/gem"); }
+    static Currency& Coins() { return engine::Assets::Load<Currency>("economy/coin"); }
 
     int losses = 0;
 };
@@ -129,6 +132,29 @@ TEST_F(FirstLevel, CannotBeSpoiledByDawdlingDuringTheLesson) {
     game.Tap("Grill/Place1");
     game.Tap("Board/Place1");
     ReadLesson("Fill this bar");
+}
+
+TEST_F(FirstLevel, ItsLessonRingsTheScoreBarWithoutCoveringTheCountThatItTalksAbout) {
+    BootAt(1);
+    ReadLesson("Welcome");
+    ServeBurger();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("TutorialOverlay/ContinueHint"); }, 60));
+    game.Wait(1);
+
+    const engine::Object& bar = Named("ScoreBar");
+    const engine::Object& label = Named("ScoreBar/Label");
+    const engine::Rect count = label.World().Bounds(label.Require<engine::Text>().TextArea());
+    ASSERT_THAT(label.Require<engine::Text>().ShownText(), testing::EndsWith("/20"));
+    int rings = 0;
+    for (const auto& hole : Named("TutorialOverlay").Search("Content")->Children()) {
+        const engine::Object* ring = hole->Find("Circle/Ring");
+        if (!ring || !ring->IsActive()) continue;
+        ++rings;
+        const engine::Rect around = ring->WorldArea();
+        EXPECT_TRUE(bar.WorldArea().Contains(around.Center())) << "it points at the bar";
+        EXPECT_FALSE(around.Overlaps(count)) << "it covers " << label.Require<engine::Text>().ShownText();
+    }
+    EXPECT_EQ(rings, 1);
 }
 
 using KitchenLessons = KitchenJourney;
@@ -373,6 +399,31 @@ TEST_F(WinPopup, HoldsTheTapsMeantForTheKitchen) {
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("Win/Content"); }, 60));
     EXPECT_FALSE(TakesTapsWithin("Win/Continue", 0.5f));
     Await("Win/Continue");
+}
+
+TEST_F(WinPopup, AWinKilledOnItIsKeptWithItsEnergyAndPaidOnce) {
+    BootAt(12);
+    UpgradeMainKitchensFully();
+    const int energy = Energy::Instance().Count(), gems = Gems().Count(), coins = Coins().Count();
+    game.Tap("PlayButton");
+    game.Tap("LevelWindow/LaunchButton");
+    game.WaitForScene();
+    ASSERT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+    const int gemReward = LevelManager::Current().CurrentGemReward();
+    const int earned = LevelManager::Current().MyScoreManager().TotalCoinsEarned();
+    ASSERT_GT(earned, 0);
+    game.Kill();
+
+    for (const char* start : {"after the kill", "after the next"}) {
+        game.Boot();
+        game.WaitForScene();
+        game.Wait(5);
+        EXPECT_EQ(PlayerInfo::LevelIndex(), 12) << start;
+        EXPECT_EQ(Energy::Instance().Count(), energy) << start << ": a won level gives its energy back";
+        EXPECT_EQ(Gems().Count(), gems + gemReward) << start;
+        EXPECT_EQ(Coins().Count(), coins + earned) << start;
+        game.Quit();
+    }
 }
 
 TEST_F(WinPopup, CountsTheComboCoinsIntoTheRest) {

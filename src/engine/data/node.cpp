@@ -7,8 +7,10 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -268,8 +270,17 @@ long Node::AsLong() const {
     return ParseNumber<long>(*this, text, "a whole number");
 }
 
+float Node::AsFloat() const {
+    const double value = AsDouble();
+    if (std::abs(value) > std::numeric_limits<float>::max()) FailExpecting("a number of at most 3.4e38 either way");
+    return float(value);
+}
+
 double Node::AsDouble() const {
-    return ParseNumber<double>(*this, text, "a number");
+    // A time or a speed that is not a number, or is infinite, would stop whatever counts with it.
+    const double value = ParseNumber<double>(*this, text, "a number");
+    if (!std::isfinite(value)) FailExpecting("a number");
+    return value;
 }
 
 Vec2 Node::AsVec2() const {

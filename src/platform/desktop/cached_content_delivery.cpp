@@ -8,6 +8,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/content_judge.hpp"
 #include "engine/data/json_reader.hpp"
 #include "platform/crypto.hpp"
 
@@ -58,6 +59,12 @@ CachedContentDelivery::CachedContentDelivery(Network& network, Storage& storage,
 void CachedContentDelivery::AddToContent(const std::filesystem::path& contentRoot) {
     engine::Content::ReadAll(contentRoot);
     engine::Content::AddRoot(contentRoot);
+    try {
+        engine::ContentJudge::JudgeFolder(contentRoot);
+    } catch (const engine::ContentError&) {
+        engine::Content::RemoveRoot(contentRoot);
+        throw;
+    }
 }
 
 Task<> CachedContentDelivery::Initialize() {
