@@ -466,6 +466,36 @@ TEST_F(SetAsideLabels, ALabelThatTheGameStoppedWithBeforeShowingItIsSetAsideAtTh
     EXPECT_TRUE(game.IsActive("NewerSign")) << "one that has been shown is trusted";
 }
 
+TEST_F(SetAsideLabels, AKitchenThatItsLabelBreaksHalfWayIsBuiltWholeFromTheGamesOwnContentInTheSameRun) {
+    game.Open();
+    // The blueprint and its assets load; the scene laid over them does not.
+    Publish(CafeWithSign("NewSign, Image: {sprite: no_such/sprite}"));
+    Start();
+    const int energy = Energy::Instance().Count();
+    EnterCafe();
+    game.WaitForScene();
+    EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
+    EXPECT_FALSE(game.IsActive("NewSign"));
+    EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+    EXPECT_GE(Energy::Instance().Count(), energy) << "a won level gives its energy back";
+}
+
+TEST_F(SetAsideLabels, AMapThatItsLabelBreaksHalfWayIsBuiltWholeAndItsButtonsLeadOn) {
+    game.Open();
+    std::ostringstream bundled;
+    bundled << std::ifstream(engine::Content::ShareFolder() / "content/scenes/worlds/world_1.yaml").rdbuf();
+    sandbox.PublishLabel("worlds/world_1",
+                         {{"scenes/worlds/world_1.yaml",
+                           bundled.str() + "      - {name: NewSign, Image: {sprite: no_such/sprite}}\n"}});
+    Start();
+    EXPECT_EQ(SceneFile(), "worlds/world_1");
+    EXPECT_FALSE(game.IsActive("DoesNotLoad"));
+    game.Tap("PlayButton");
+    game.Tap("LevelWindow/LaunchButton");
+    game.WaitForScene();
+    EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
+}
+
 TEST_F(OnlineBoot, ABoosterCountsAsUsedOnlyOnceItsLevelHasLoaded) {
     sandbox.PublishLabel("breakfast_cafe", {{"extras.txt", "toast"}});
     sandbox.SetRemoteValue("contentHosts", fmt::format(R"({{"urls": ["{}"]}})", sandbox.ContentHost()));
