@@ -391,13 +391,14 @@ protected:
         CurrentLevelDefiner::Instance().SetCurrentLevel(*levels.at(0), 0, 0, false);
         LoadingManager::LoadScene(GameScene::Kitchen);
     }
-    /// Enters the café as the game starts, and finds it open.
+    /// Enters the café as the game starts, finds it open, and stays a moment.
     void StartAndEnterCafe() {
         Start();
         EnterCafe();
         game.WaitForScene();
         EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
         EXPECT_FALSE(game.IsActive("DownloadFailed") || game.IsActive("DoesNotLoad"));
+        game.Wait(0.5f);
     }
 };
 
@@ -444,26 +445,78 @@ TEST_F(SetAsideLabels, AMapThatABrokenKitchenLabelStopsIsShownWithoutIt) {
     EXPECT_FALSE(game.IsActive("DoesNotLoad"));
 }
 
-TEST_F(SetAsideLabels, ALabelThatTheGameStoppedWithBeforeShowingItIsSetAsideAtTheNextStart) {
+TEST_F(SetAsideLabels, ALabelThatHasShownAKitchenIsTrustedForGoodAndANewOneIsSetAsideAfterTwoStopsBeforeItShows) {
     game.Open();
+    const auto stopOnTheWayToTheCafe = [&] {
+        Start();
+        EnterCafe();
+        ASSERT_TRUE(game.WaitUntil([] { return platform::Delivery().GetDownloadSize("breakfast_cafe").Result() == 0; }));
+        ASSERT_TRUE(LoadingManager::IsLoading());
+        game.Kill();
+    };
     Publish(CafeWithSign("NewSign"));
-    Start();
-    EnterCafe();
-    ASSERT_TRUE(game.WaitUntil([] { return platform::Delivery().GetDownloadSize("breakfast_cafe").Result() == 0; }));
-    ASSERT_TRUE(LoadingManager::IsLoading());
-    game.Kill();
-
     StartAndEnterCafe();
-    EXPECT_FALSE(game.IsActive("NewSign"));
-    StartAndEnterCafe();
-    EXPECT_FALSE(game.IsActive("NewSign")) << "nor at a later start";
+    ASSERT_TRUE(game.IsActive("NewSign"));
 
+    // Starts that end early, before any scene has shown, twice in a row each way, offline too.
+    for (const bool isOnline : {true, false}) {
+        SetOnline(isOnline);
+        for (const bool isKilled : {false, false, true, true}) {
+            game.Boot();
+            game.Wait(0.3f);
+            ASSERT_TRUE(LoadingManager::CurrentScene() == GameScene::Start || LoadingManager::IsLoading());
+            isKilled ? game.Kill() : game.Quit();
+        }
+        StartAndEnterCafe();
+        EXPECT_TRUE(game.IsActive("NewSign")) << "a label once shown is trusted";
+    }
+
+    SetOnline(true);
     Publish(CafeWithSign("NewerSign"));
+    stopOnTheWayToTheCafe();
     StartAndEnterCafe();
-    EXPECT_TRUE(game.IsActive("NewerSign"));
-    SetOnline(false);
+    EXPECT_TRUE(game.IsActive("NewerSign")) << "one stop may be the player's, or the system's";
+
+    Publish(CafeWithSign("NewestSign"));
+    stopOnTheWayToTheCafe();
+    // Cached, it is laid over the game's content before the first scene, and on trial again.
+    game.Boot();
+    ASSERT_TRUE(game.WaitUntil(LoadingManager::IsLoadingManagerLoaded));
+    game.Kill();
     StartAndEnterCafe();
-    EXPECT_TRUE(game.IsActive("NewerSign")) << "one that has been shown is trusted";
+    EXPECT_FALSE(game.IsActive("NewestSign"));
+    StartAndEnterCafe();
+    EXPECT_FALSE(game.IsActive("NewestSign")) << "nor at a later start";
+}
+
+TEST_F(SetAsideLabels, ALabelThatCanNeverArriveIsSetAsideAndTheGamesOwnKitchenPlaysWithAWordThatBlamesNoConnection) {
+    game.Open();
+    const std::string blueprint = CafeWithSign("NewSign"), said = "The new delivery came out wrong";
+    const std::pair<std::string, std::function<void()>> labels[] = {
+        {"listed with the wrong sum",
+         [&] {
+             sandbox.PublishLabel("breakfast_cafe", {{"kitchens/breakfast_cafe.yaml", blueprint}},
+                                  dev::Sandbox::Listing::withWrongSums);
+         }},
+        {"with a file where its folder must be",
+         [&] { sandbox.PublishLabel("breakfast_cafe", {{"kitchens", "x"}, {"kitchens/breakfast_cafe.yaml", blueprint}}); }},
+    };
+    for (const auto& [name, publish] : labels) {
+        SCOPED_TRACE(name);
+        publish();
+        // The first start finds it out, the next one online and one offline go without it at once.
+        for (const int start : {0, 1, 2}) {
+            SetOnline(start < 2);
+            Start();
+            EnterCafe();
+            game.WaitForScene();
+            EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe") << "start " << start;
+            EXPECT_FALSE(game.IsActive("DownloadFailed") || game.IsActive("NewSign")) << "start " << start;
+            game.Wait(0.5f);
+            EXPECT_EQ(game.ShowsText(said), start == 0) << "start " << start;
+        }
+    }
+    EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
 }
 
 TEST_F(SetAsideLabels, AKitchenThatItsLabelBreaksHalfWayIsBuiltWholeFromTheGamesOwnContentInTheSameRun) {
