@@ -1,6 +1,7 @@
 #include <sys/mman.h>
 
 #include "dev/command.hpp"
+#include "dev/kills/label_kills.hpp"
 #include "dev/kills/victim.hpp"
 #include "foundation/save/file_based_prefs.hpp"
 #include "gamedata/progress/player_info.hpp"
@@ -24,10 +25,13 @@ std::size_t FingerprintOnDisk() {
 
 class KillsCommand : public Command {
     std::vector<Option> Options() override {
-        return {{"--count", &count, "How many kills; a new player takes over after every 20"}};
+        return {{"--count", &count, "How many kills; a new player takes over after every 20"},
+                {"--label", &isAboutLabels,
+                 "Kills and quits, as many times each, a game that fetches and shows a downloaded label instead"}};
     }
 
     bool Run(const CommonOptions& common) override {
+        if (isAboutLabels) return KillAndQuitAroundALabel(common.game, count);
         for (int player = 0; kills < count; ++player) {
             KillPlayer(common.game, player);
             fmt::print(stderr, "{} kills, {} faults\n", kills, faults);
@@ -90,6 +94,7 @@ class KillsCommand : public Command {
     }
 
     int count = 1000;
+    bool isAboutLabels = false;
     SaveLedger& ledger = NewSharedLedger();
     int levelIndex = 0;
     int kills = 0, withinWrites = 0, withFileBehind = 0, levelsWon = 0, faults = 0;
