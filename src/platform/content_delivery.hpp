@@ -25,8 +25,8 @@ public:
     /// The bytes still to fetch: 0 for what is bundled or cached.
     virtual Task<std::int64_t> GetDownloadSize(std::string_view label) = 0;
     /// A retry fetches only the files that are still missing. A label that can never arrive as it is listed (a file
-    /// that the host serves whole but otherwise than listed, twice alike; files whose paths clash) is set aside, and the
-    /// download then completes: the game goes on with its own content.
+    /// that the host serves whole but otherwise than listed, twice alike; files whose paths clash) is set aside, and
+    /// the download then completes: the game goes on with its own content.
     virtual Task<> Download(std::string_view label) = 0;
 
     /// What was loaded for the label does not load, for the reason given, whose lines may each begin with a content

@@ -149,13 +149,12 @@ soup: {TestRecipe: {next: stew}}
 stew: {TestRecipe: {menu: {title: Dinner}, noSuchField: 1}}
 pie: {TestRecipe: {menu: {title: Pie}}})");
     EXPECT_THROW(Assets::Load<TestRecipe>("test/soup"), ContentError);
-    EXPECT_THROW(
-        Assets::Attempt([] {
-            Assets::Load<TestRecipe>("test/pie");
-            Content::AddFile("scenes/test", "- {name: Cook, TestCook: {dish: test/nothing}}");
-            Scenes::Prepare("test");
-        }),
-        ContentError);
+    EXPECT_THROW(Assets::Attempt([] {
+                     Assets::Load<TestRecipe>("test/pie");
+                     Content::AddFile("scenes/test", "- {name: Cook, TestCook: {dish: test/nothing}}");
+                     Scenes::Prepare("test");
+                 }),
+                 ContentError);
 
     // Mended, as when what broke them has been taken away: each is read anew, and finished.
     Content::AddFile("assets/test", R"(

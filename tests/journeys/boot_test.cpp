@@ -450,7 +450,8 @@ TEST_F(SetAsideLabels, ALabelThatHasShownAKitchenIsTrustedForGoodAndANewOneIsSet
     const auto stopOnTheWayToTheCafe = [&] {
         Start();
         EnterCafe();
-        ASSERT_TRUE(game.WaitUntil([] { return platform::Delivery().GetDownloadSize("breakfast_cafe").Result() == 0; }));
+        ASSERT_TRUE(
+            game.WaitUntil([] { return platform::Delivery().GetDownloadSize("breakfast_cafe").Result() == 0; }));
         ASSERT_TRUE(LoadingManager::IsLoading());
         game.Kill();
     };
@@ -499,7 +500,9 @@ TEST_F(SetAsideLabels, ALabelThatCanNeverArriveIsSetAsideAndTheGamesOwnKitchenPl
                                   dev::Sandbox::Listing::withWrongSums);
          }},
         {"with a file where its folder must be",
-         [&] { sandbox.PublishLabel("breakfast_cafe", {{"kitchens", "x"}, {"kitchens/breakfast_cafe.yaml", blueprint}}); }},
+         [&] {
+             sandbox.PublishLabel("breakfast_cafe", {{"kitchens", "x"}, {"kitchens/breakfast_cafe.yaml", blueprint}});
+         }},
     };
     for (const auto& [name, publish] : labels) {
         SCOPED_TRACE(name);
@@ -517,6 +520,38 @@ TEST_F(SetAsideLabels, ALabelThatCanNeverArriveIsSetAsideAndTheGamesOwnKitchenPl
         }
     }
     EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+}
+
+}  // namespace
+
+/// Stands for whatever part of a label fails as it plays, frame after frame.
+struct FailsEveryFrame : engine::Component {
+    void OnFrame() override { throw std::runtime_error("Missing the part that it draws"); }
+};
+
+namespace {
+
+const engine::Registration<FailsEveryFrame> failingRegistration;
+
+TEST_F(SetAsideLabels, ALabelWhoseKitchenFailsInEachOfItsFirstFramesIsSetAsideAndTheKitchenLoadedAgainWithoutIt) {
+    game.Open();
+    Publish(CafeWithSign("NewSign, FailsEveryFrame: {}"));
+    Start();
+    EnterCafe();
+    game.WaitForScene();
+    ASSERT_TRUE(game.WaitUntil([] { return LoadingManager::IsLoading(); }, 2));
+    game.WaitForScene();
+    // It goes on failing behind the loading screen, until the kitchen without it takes over.
+    EXPECT_THAT(TakeFaults(),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("Missing the part"))));
+    EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
+    EXPECT_FALSE(game.IsActive("NewSign"));
+    EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+
+    Start();
+    EnterCafe();
+    game.WaitForScene();
+    EXPECT_FALSE(game.IsActive("NewSign")) << "nor at the next start";
 }
 
 TEST_F(SetAsideLabels, AKitchenThatItsLabelBreaksHalfWayIsBuiltWholeFromTheGamesOwnContentInTheSameRun) {
@@ -537,9 +572,9 @@ TEST_F(SetAsideLabels, AMapThatItsLabelBreaksHalfWayIsBuiltWholeAndItsButtonsLea
     game.Open();
     std::ostringstream bundled;
     bundled << std::ifstream(engine::Content::ShareFolder() / "content/scenes/worlds/world_1.yaml").rdbuf();
-    sandbox.PublishLabel("worlds/world_1",
-                         {{"scenes/worlds/world_1.yaml",
-                           bundled.str() + "      - {name: NewSign, Image: {sprite: no_such/sprite}}\n"}});
+    sandbox.PublishLabel(
+        "worlds/world_1",
+        {{"scenes/worlds/world_1.yaml", bundled.str() + "      - {name: NewSign, Image: {sprite: no_such/sprite}}\n"}});
     Start();
     EXPECT_EQ(SceneFile(), "worlds/world_1");
     EXPECT_FALSE(game.IsActive("DoesNotLoad"));

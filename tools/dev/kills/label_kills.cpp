@@ -74,7 +74,8 @@ public:
             // a row with one that has already shown the café.
             if (round % 2 == 0) Publish();
             for (int stop = 0; stop < (round % 2 == 0 ? 1 : 2) && kills < count; ++stop, ++kills)
-                Kill(kills % 2 == 0 ? shown * chance.Range(0.0f, 1.3f) : asked + (shown - asked) * chance.Range(0.0f, 1.0f));
+                Kill(kills % 2 == 0 ? shown * chance.Range(0.0f, 1.3f)
+                                    : asked + (shown - asked) * chance.Range(0.0f, 1.0f));
             CheckStart(fmt::format("after kill {}", kills));
             fmt::print(stderr, "{} kills, {} faults\n", kills, faults);
         }
@@ -83,12 +84,11 @@ public:
             for (int stop = 0; stop < (round % 2 == 0 ? 1 : 2) && quits < count; ++stop, ++quits) QuitEarly();
             CheckStart(fmt::format("after quit {}", quits));
         }
-        fmt::print(
-            R"({{"kills":{},"killsBooting":{},"killsOnTheWay":{},"killsMountedNotShown":{},"killsShown":{},)"
-            R"("quits":{},"versions":{},"setAsideAfterShown":{},"setAsideAfterOneStop":{},"faults":{}}})"
-            "\n",
-            kills, killedIn[Progress::booting], killedIn[Progress::onTheWay], killedIn[Progress::mounted],
-            killedIn[Progress::shown], quits, version, setAsideAfterShown, setAsideAfterOneStop, faults);
+        fmt::print(R"({{"kills":{},"killsBooting":{},"killsOnTheWay":{},"killsMountedNotShown":{},"killsShown":{},)"
+                   R"("quits":{},"versions":{},"setAsideAfterShown":{},"setAsideAfterOneStop":{},"faults":{}}})"
+                   "\n",
+                   kills, killedIn[Progress::booting], killedIn[Progress::onTheWay], killedIn[Progress::mounted],
+                   killedIn[Progress::shown], quits, version, setAsideAfterShown, setAsideAfterOneStop, faults);
         return faults == 0 && setAsideAfterShown == 0 && setAsideAfterOneStop == 0;
     }
 
@@ -97,9 +97,9 @@ private:
 
     void Publish() {
         ++version;
-        sandbox.PublishLabel(std::string(label), {{"kitchens/breakfast_cafe.yaml",
-                                                   blueprint + fmt::format("stage: {{children: [{{name: {}}}]}}\n",
-                                                                           Sign())}});
+        sandbox.PublishLabel(std::string(label),
+                             {{"kitchens/breakfast_cafe.yaml",
+                               blueprint + fmt::format("stage: {{children: [{{name: {}}}]}}\n", Sign())}});
     }
 
     /// Goes to the café as a player would who has just started, and stays there.

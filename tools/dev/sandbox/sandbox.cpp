@@ -300,8 +300,7 @@ void Sandbox::SetCountries(const std::array<std::string, 3>& codes) {
     server->countries = codes;
 }
 
-void Sandbox::PublishLabel(const std::string& label, const std::map<std::string, std::string>& files,
-                           Listing listing) {
+void Sandbox::PublishLabel(const std::string& label, const std::map<std::string, std::string>& files, Listing listing) {
     const std::lock_guard lock(server->mutex);
     auto& listed = server->catalogue.labels[label];
     listed.clear();

@@ -38,7 +38,8 @@ void LoadRemoteValues(Sandbox& sandbox, const fs::path& path) {
         sandbox.SetRemoteValue(key, value.is_string() ? value.get<std::string>() : value.dump());
 }
 
-/// A folder, or a JSON object of paths to texts, which can hold what no folder can: `kitchens` beside `kitchens/x.yaml`.
+/// A folder, or a JSON object of paths to texts, which can hold what no folder can: `kitchens` beside
+/// `kitchens/x.yaml`.
 void PublishFolder(Sandbox& sandbox, const std::string& labelAndFolder, Sandbox::Listing listing) {
     const auto equals = labelAndFolder.find('=');
     if (equals == std::string::npos)
