@@ -94,9 +94,10 @@ void LoadingManager::OnPause(bool paused) {
 
 void LoadingManager::OnQuit() {
     FileBasedPrefs::ManualySave();
-    // A quit before the game has shown a scene, or on the way to one, may be the player's escape from one that never
-    // came: what was mounted for it stays on trial.
-    if (hasShownScene && !loadingCanvas->Owner().IsActive()) platform::Delivery().ConfirmMounted();
+    // A quit before the game has shown a scene, on the way to one or before it has drawn, may be the player's escape
+    // from one that never came: what was mounted for it stays on trial.
+    if (hasShownScene && !judging.IsRunning() && !loadingCanvas->Owner().IsActive())
+        platform::Delivery().ConfirmMounted();
 }
 
 void LoadingManager::GoBack() {
@@ -157,7 +158,7 @@ void LoadingManager::OnSceneLoaded() {
         const int setAside = platform::Delivery().SetAsideCount();
         owesSetAsideNotice = owesSetAsideNotice || setAside > toldSetAside;
         toldSetAside = setAside;
-        StartRoutine(JudgeShownScene(), "JudgeShownScene");
+        judging = StartRoutine(JudgeShownScene(), "JudgeShownScene");
     }
     if (CurrentScene() == GameScene::World) {
         lastShownWorldType = currentWorld->WorldType();

@@ -68,6 +68,7 @@ private:
     LaunchStake stake;
     /// Since the game started, a scene has run its first frames.
     bool hasShownScene = false;
+    engine::RoutineHandle judging;
     /// Labels set aside in this run that the player has been told of, by a notice in the scene after.
     int toldSetAside = 0;
     bool owesSetAsideNotice = false;
