@@ -271,6 +271,17 @@ TEST_F(Timers, AJourneyToAnotherZoneMovesMidnightWithIt) {
     tzset();
 }
 
+// Midnight may be more than a day away after a journey west; the countdown drops none of its hours.
+TEST_F(Timers, TheCountdownToTheNextDayShowsEveryHour) {
+    for (auto [seconds, text] : {std::pair{31 * 3600 + 57 * 60, "31:57:00"},
+                                 {24 * 3600, "24:00:00"},
+                                 {23 * 3600 + 59 * 60 + 59, "23:59:59"},
+                                 {65, "00:01:05"}}) {
+        SavedDate("GameTimerNextDay", {}) = DateTime::Now().AddSeconds(seconds);
+        EXPECT_EQ(GameTimer::TimeToNextDayText(), text);
+    }
+}
+
 TEST_F(Timers, ARemainingTimeShowsItsTwoLargestUnits) {
     for (auto [seconds, text] : {std::pair{104'400, "1d 5h"},
                                  {86'400, "1d 0h"},

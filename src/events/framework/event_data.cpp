@@ -32,6 +32,7 @@ int EventData::StartLevel() const {
 void EventData::Start() {
     ResetProgress();
     lastStartDate = engine::DateTime::Now();
+    startUtc = engine::DateTime::UtcNow();
     timer->StartTimer(true);
     OnStarted();
     Started.Raise();
@@ -56,6 +57,23 @@ int EventData::MostWinsBetween(engine::DateTime from, engine::DateTime to, float
     const double seconds = (to - std::max(from, timer->StartTime())).TotalSeconds();
     const double span = std::clamp(seconds, 0.0, double(timer->Duration()));
     return engine::ClampToInt(std::int64_t(span / std::max(double(shortestWin), 1e-3)));
+}
+
+double EventData::SecondsRunSoFar() const {
+    using engine::DateTime;
+    const DateTime nowUtc = DateTime::UtcNow(), now = DateTime::Now(), localStart = timer->StartTime();
+    // The game's clock never goes back, so a start in UTC that lies ahead of it, or one that the local start cannot
+    // be in any zone, is damaged.
+    const bool isKept =
+        startUtc.Exists() && startUtc.Get() <= nowUtc &&
+        std::abs((startUtc.Get() + (now - nowUtc) - localStart).TotalSeconds()) <= zoneLeeway.TotalSeconds();
+    const double seconds = isKept ? (nowUtc - startUtc.Get()).TotalSeconds()
+                                  : (now - localStart).TotalSeconds() + zoneLeeway.TotalSeconds();
+    return std::clamp(seconds, 0.0, double(timer->Duration()));
+}
+
+int EventData::MostWinsSoFar(float shortestWin) const {
+    return engine::ClampToInt(std::int64_t(SecondsRunSoFar() / std::max(double(shortestWin), 1e-3)));
 }
 
 bool EventData::IsDueToRepeat() const {
@@ -84,10 +102,22 @@ void LevelBasedEventData::Check(std::vector<std::string>& problems) {
     if (serializableRewards.empty()) problems.emplace_back("its groups have no reward");
 }
 
+int LevelBasedEventData::HighestLevelIndex() const {
+    return std::min(HoldToLevels(highestLevelIndex), MostWinsSoFar(ShortestWin()));
+}
+
 void LevelBasedEventData::SetCurrentLevelIndex(int index) {
     const int level = HoldToLevels(index);
     if (level > HighestLevelIndex()) highestLevelIndex = level;
     currentLevelIndex = level;
+}
+
+float LevelBasedEventData::ShortestWin() const {
+    float shortest = std::numeric_limits<float>::infinity();
+    for (const auto& level : levelList->Levels())
+        for (int index = 0; index < Level::subLevelCount; ++index)
+            if (const SubLevel* stage = level->GetSubLevel(index)) shortest = std::min(shortest, stage->ShortestWin());
+    return shortest;
 }
 
 int LevelBasedEventData::LevelCount() const {

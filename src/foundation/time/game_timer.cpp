@@ -55,7 +55,8 @@ DateTime GameTimer::NextDay() {
 
 std::string GameTimer::TimeToNextDayText() {
     const engine::TimeSpan left = std::max(NextDay() - DateTime::Now(), engine::TimeSpan());
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    // A journey west can put midnight more than a day away; its hours are all shown, not those beyond a day.
+    return fmt::format("{:02}:{:02}:{:02}", long(left.TotalHours()), left.Minutes(), left.Seconds());
 }
 
 void GameTimer::Describe(engine::Schema& schema) {

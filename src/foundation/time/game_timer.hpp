@@ -24,7 +24,7 @@ public:
     static engine::Signal<int>& NewDayEvent();
     /// The coming midnight, as of the latest tick; today's midnight before the first.
     static engine::DateTime NextDay();
-    /// As "hh:mm:ss".
+    /// As "hh:mm:ss", with every hour: a wait of 31 hours reads "31:00:00".
     static std::string TimeToNextDayText();
 
     void Describe(engine::Schema& schema) override;
