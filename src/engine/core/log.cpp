@@ -59,10 +59,6 @@ void ReportFault(const std::exception& fault, const Trackable* where) {
     Log::Write(LogLevel::exception, fault.what() + place);
 }
 
-}  // namespace engine
-
-namespace engine {
-
 int ReportedFaults() {
     return Slots::Exist() ? Slot<LogState>().faults : 0;
 }
