@@ -561,30 +561,40 @@ TEST_F(SetAsideLabels, ALabelWhoseKitchenFailsInEachOfItsFirstFramesIsSetAsideAn
     EXPECT_FALSE(game.IsActive("NewSign")) << "nor at the next start";
 }
 
+/// A bundled template file with a child added after `after`, that cannot be built: a template passes as it arrives, as
+/// it is only read until a scene uses it.
+std::string BrokenTemplate(const std::string& file, const std::string& after) {
+    std::ostringstream bundled;
+    bundled << std::ifstream(engine::Content::ShareFolder() / "content/templates" / file).rdbuf();
+    std::string text = bundled.str();
+    const std::size_t line = text.find(after);
+    const std::size_t indent = line - text.rfind('\n', line) - 1;
+    return text.insert(text.find('\n', line) + 1,
+                       std::string(indent, ' ') + "- {name: NewSign, Image: {sprite: no_such/sprite}}\n");
+}
+
 TEST_F(SetAsideLabels, AKitchenThatItsLabelBreaksHalfWayIsBuiltWholeFromTheGamesOwnContentInTheSameRun) {
     game.Open();
-    // The blueprint and its assets load; the scene laid over them does not.
-    Publish(CafeWithSign("NewSign, Image: {sprite: no_such/sprite}"));
+    // The kitchen's assets load with its scene, which then cannot be built.
+    sandbox.PublishLabel("breakfast_cafe", {{"templates/kitchen.yaml",
+                                             BrokenTemplate("kitchen.yaml", "- {name: Backdrop, Image: $backdrop}")}});
     Start();
     const int energy = Energy::Instance().Count();
     EnterCafe();
     game.WaitForScene();
     EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
-    EXPECT_FALSE(game.IsActive("NewSign"));
+    EXPECT_FALSE(game.IsActive("NewSign") || game.IsActive("DoesNotLoad"));
     EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
     EXPECT_GE(Energy::Instance().Count(), energy) << "a won level gives its energy back";
 }
 
 TEST_F(SetAsideLabels, AMapThatItsLabelBreaksHalfWayIsBuiltWholeAndItsButtonsLeadOn) {
     game.Open();
-    std::ostringstream bundled;
-    bundled << std::ifstream(engine::Content::ShareFolder() / "content/scenes/worlds/world_1.yaml").rdbuf();
-    sandbox.PublishLabel(
-        "worlds/world_1",
-        {{"scenes/worlds/world_1.yaml", bundled.str() + "      - {name: NewSign, Image: {sprite: no_such/sprite}}\n"}});
+    sandbox.PublishLabel("worlds/world_1",
+                         {{"templates/map.yaml", BrokenTemplate("map.yaml", "- {name: GateSquare, at: $gate")}});
     Start();
     EXPECT_EQ(SceneFile(), "worlds/world_1");
-    EXPECT_FALSE(game.IsActive("DoesNotLoad"));
+    EXPECT_FALSE(game.IsActive("NewSign") || game.IsActive("DoesNotLoad"));
     game.Tap("PlayButton");
     game.Tap("LevelWindow/LaunchButton");
     game.WaitForScene();
