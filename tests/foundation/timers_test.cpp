@@ -78,7 +78,7 @@ TEST_F(Timers, AddedTimeCountsFromZeroAndMayBeCapped) {
 
 TEST_F(Timers, AStoredTimerRunsWhileTheGameIsClosed) {
     HourTimer().StartTimer();
-    EXPECT_EQ(platform::Prefs().GetString("sale_timerStart"), "12/26/2026 10:00:00");
+    EXPECT_EQ(platform::Prefs().GetString("sale_timerStart"), "12/26/2026 10:00:00Z");
     platform::Prefs().Flush();
     game.Kill();
     game.ShiftClock(TimeSpan::FromMinutes(20));
@@ -98,7 +98,7 @@ TEST_F(Timers, AStoredTimerRunsWhileTheGameIsClosed) {
 TEST_F(Timers, AStartThatCannotBeReadStartsItAgainOnceAndForAll) {
     platform::Prefs().SetString("sale_timerStart", "whenever");
     EXPECT_EQ(HourTimer().StartTime(), DateTime::Now());
-    EXPECT_EQ(platform::Prefs().GetString("sale_timerStart"), "12/26/2026 10:00:00");
+    EXPECT_EQ(platform::Prefs().GetString("sale_timerStart"), "12/26/2026 10:00:00Z");
     platform::Prefs().Flush();
     game.Kill();
     game.ShiftClock(TimeSpan::FromMinutes(70));
@@ -129,6 +129,7 @@ TEST_F(Timers, AStoredTimerKeepsWhatItHasRunWhenTheClockIsSetBack) {
         game.options.now = DateTime(2026, 12, 26, 10);
         game.Open();
         platform::Prefs().DeleteKey("GameClockUtc");
+        FileBasedPrefs::DeleteKey("GameClockUtc");
         GameClockStore::Restore();
         HourTimer().StartTimer(true);
         std::string moves;
@@ -256,7 +257,7 @@ TEST_F(Timers, AJourneyToAnotherZoneMovesMidnightWithIt) {
 
     travelTo("Asia/Tehran");
     game.Wait(1.1f);
-    EXPECT_EQ(DateTime::Now().Hour(), 1) << "half past one in Tehran";
+    EXPECT_EQ(engine::Calendar::Now().Hour(), 1) << "half past one in Tehran";
     EXPECT_EQ(newDays, 2);
     EXPECT_EQ(GameTimer::NextDay(), DateTime(2027, 1, 12));
 

@@ -1,6 +1,7 @@
 // The one game clock: a wall clock moved back and forth, in one step or in many, on the map, in a level or across a
 // restart, leaves every rule that runs on time where the same real time without the moves would have left it.
 
+#include "belko_assets/storage/date_text.hpp"
 #include "belko_assets/storage/prefs.hpp"
 #include "dev/driver/map_driver.hpp"
 #include "engine/text/text.hpp"
@@ -54,7 +55,8 @@ protected:
                     for (int level = 0; level < 3; ++level) Energy::Instance().Use();
                     Assets::Load<Currency>("boosters/cupcake").SetCount(0);
                     Assets::Load<MainMenuCupcake>("economy/cupcake_storage").Collect();
-                    SavedDate("GameTimerNextDay") = DateTime::Today().AddDays(1);
+                    SavedString("GameTimerNextDay") =
+                        BelkoAssets::Utilities::FormatLocalDate(engine::Calendar::Today().AddDays(1));
                     DailyBonusInfo::Instance().SetStreak(1);
                     DailyBonusInfo::Instance().SetHasClaimed(true);
                     AdWatchCounts::DoubleCoin().Set(2);

@@ -181,7 +181,7 @@ TEST_F(Mishaps, NoWaitOutlastsWhatWasLeftOnceAClockThatWasYearsAheadIsPutRight) 
     EXPECT_GT(DailyTaskManager::Instance().CurrentTaskIndex(), taskIndex);
 
     comeBackAfter(TimeSpan::FromDays(7));
-    EXPECT_EQ(foodRush().LastStartDate().Date(), DateTime::Today()) << "the next run has begun";
+    EXPECT_EQ(engine::Calendar::LocalOf(foodRush().LastStartDate()).Date(), engine::Calendar::Today()) << "the next run has begun";
     EXPECT_NE(SpecialOfferInfo::Instance().SpecialOffer()->ProductId(), offer);
 }
 

@@ -17,6 +17,14 @@ void EventData::Describe(engine::Schema& schema) {
     schema.Required("timer", timer);
 }
 
+void EventData::OnCreate() {
+    // A damaged start of the run is read as the run's last start, which every start writes beside it.
+    timer->fallbackStart = [this]() -> std::optional<engine::DateTime> {
+        if (!lastStartDate.Exists()) return std::nullopt;
+        return LastStartDate();
+    };
+}
+
 bool EventData::IsEnabled() const {
     return Schedule().isEnabled;
 }

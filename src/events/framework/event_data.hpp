@@ -80,6 +80,7 @@ class IData_TimeAndLevelBased : public virtual IData_TimeBased, public IData_Lev
 class EventData : public engine::DataAsset, public virtual IData_Notifiable, public virtual IData_TimeBased {
 public:
     void Describe(engine::Schema& schema) override;
+    void OnCreate() override;
 
     bool IsEnabled() const override;
     int NoticeLevel() const override;

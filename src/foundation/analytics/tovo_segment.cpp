@@ -48,7 +48,8 @@ engine::Routine TovoSegment::SendStartEvent(std::string extraInfo) {
 
     ++appOpenCount;
     const bool isFirst = appOpenCount == 1;
-    if (isFirst || !FirstOpen().Exists()) FirstOpen() = engine::DateTime::Now();
+    // Kept once written, unless it lies ahead: a moment that play wrote before it would read as damaged.
+    if (!FirstOpen().Exists() || FirstOpen().Get() > engine::DateTime::Now()) FirstOpen() = engine::DateTime::Now();
 
     if (!isFirst)
         for (const TovoTermEnum term : {AO, PC, RD}) extraInfo += TovoAnalyticEvents::TovoTermString(term);
@@ -104,5 +105,7 @@ void TovoSegment::SetPlayCount(int count) {
 }
 
 engine::DateTime TovoSegment::FirstOpenDate() {
-    return FirstOpen();
+    // One ahead of the game's time is damaged, and read as a missing one is.
+    const engine::DateTime stored = FirstOpen();
+    return stored <= engine::DateTime::Now() ? stored : engine::DateTime::Now().AddDays(-500);
 }

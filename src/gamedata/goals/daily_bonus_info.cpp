@@ -46,5 +46,6 @@ bool DailyBonusInfo::IsAvailableLevel() const {
 
 NotifInfoClass DailyBonusInfo::CalculateDailyBonusTime() {
     const int hour = (dailyBonus_Remote->NotifHour() % 24 + 24) % 24;
-    return {.tag = "dailyBonus", .date = engine::DateTime::Today().AddHours(hour).AddDays(HasClaimed() ? 1 : 0)};
+    const engine::DateTime local = engine::Calendar::Today().AddHours(hour).AddDays(HasClaimed() ? 1 : 0);
+    return {.tag = "dailyBonus", .date = engine::Calendar::MomentOf(local)};
 }

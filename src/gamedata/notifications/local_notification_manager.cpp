@@ -44,7 +44,8 @@ void LocalNotificationManager::SetNotification_ScheduleRetuntion() const {
     const LocalNotification_Remote& timetable = localNotif_data->Data();
     const DateTime now = DateTime::Now();
     const int minutes = engine::Random::Range(0, std::clamp(timetable.minuteRange, 0, minutesPerDay) + 1);
-    const DateTime base = RetentionBaseTime(now, timetable.startClock, minutes, timetable.startDiff_tillClock);
+    const DateTime base = engine::Calendar::MomentOf(
+        RetentionBaseTime(engine::Calendar::Now(), timetable.startClock, minutes, timetable.startDiff_tillClock));
     for (const LocalNotifClass& notif : timetable.notifs)
         ScheduleTerms(notif.title, notif.content,
                       testMode ? now.AddSeconds(notif.delay + 30.0) : base.AddHours(notif.delay));
@@ -71,7 +72,7 @@ void LocalNotificationManager::ScheduleLocalNotification_Date(std::string title,
                                                               DateTime date) const {
     if (title.empty() && body.empty()) return engine::Log::Error("A notification names no text that this version has");
     // The device shows it by its own clock, which may be behind the game's.
-    date = date + (engine::WallClock::Now() - DateTime::Now());
+    date = date + (engine::WallClock::UtcNow() - DateTime::Now()) + engine::WallClock::UtcOffset();
     platform::Notifications().Schedule({std::move(title), std::move(body), date, "icon_0", "icon_1"}, ChannelId());
 }
 

@@ -16,7 +16,7 @@ void AdWatchCounts::ResetRevives() {
 }
 
 bool AdWatchCounts::IsDayOver() {
-    return engine::DateTime::Now() > GameTimer::NextDay();
+    return engine::Calendar::Now() > GameTimer::NextDay();
 }
 
 void AdWatchCounts::Initialize() {

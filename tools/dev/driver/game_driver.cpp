@@ -28,6 +28,10 @@ void GameDriver::Open() {
     if (!options.extraContent.empty()) engine::Content::AddRoot(engine::Content::ShareFolder() / options.extraContent);
     auto desktop = platform::DesktopOptions::Simulated(DataFolder(), options.settings, options.seed);
     desktop.timeZone = options.timeZone;
+    if (options.uptime)
+        desktop.deviceStart = [atOpen = options.uptime->TotalSeconds()] {
+            return std::optional(platform::DeviceStart{"simulated", atOpen + engine::Time::RealNow()});
+        };
     if (options.adjustDesktop) options.adjustDesktop(desktop);
     if (!platform::InstallDesktopServices(*application, std::move(desktop)))
         throw std::runtime_error("another copy of the game is using " + DataFolder().string());
@@ -53,7 +57,10 @@ void GameDriver::Quit() {
 }
 
 void GameDriver::Kill() {
-    if (application) options.now = engine::WallClock::Now();
+    if (application) {
+        options.now = engine::WallClock::Now();
+        if (options.uptime) options.uptime = *options.uptime + engine::TimeSpan::FromSeconds(engine::Time::RealNow());
+    }
     application.reset();
 }
 
@@ -92,6 +99,18 @@ void GameDriver::ShiftClock(engine::TimeSpan by) {
         engine::WallClock::Shift(by);
     else
         options.now = options.now + by;
+}
+
+void GameDriver::PassClosedTime(engine::TimeSpan time) {
+    if (application) throw std::logic_error("the game is running");
+    options.now = options.now + time;
+    if (options.uptime) options.uptime = *options.uptime + time;
+}
+
+void GameDriver::SetZone(const std::string& name) {
+    const engine::DateTime utc = engine::WallClock::ToUtc(options.now);
+    engine::WallClock::SetZone(name);
+    if (!application) options.now = utc + engine::WallClock::UtcOffsetAt(utc);
 }
 
 void GameDriver::TapAt(Vec2 pixel) {
