@@ -29,8 +29,8 @@ void GameDriver::Open() {
     auto desktop = platform::DesktopOptions::Simulated(DataFolder(), options.settings, options.seed);
     desktop.timeZone = options.timeZone;
     if (options.uptime)
-        desktop.deviceStart = [atOpen = options.uptime->TotalSeconds()] {
-            return std::optional(platform::DeviceStart{"simulated", atOpen + engine::Time::RealNow()});
+        desktop.deviceStart = [atOpen = options.uptime->TotalSeconds(), id = fmt::format("simulated-{}", deviceStarts)] {
+            return std::optional(platform::DeviceStart{id, atOpen + engine::Time::RealNow()});
         };
     if (options.adjustDesktop) options.adjustDesktop(desktop);
     if (!platform::InstallDesktopServices(*application, std::move(desktop)))
@@ -105,6 +105,12 @@ void GameDriver::PassClosedTime(engine::TimeSpan time) {
     if (application) throw std::logic_error("the game is running");
     options.now = options.now + time;
     if (options.uptime) options.uptime = *options.uptime + time;
+}
+
+void GameDriver::RestartDevice() {
+    if (application) throw std::logic_error("the game is running");
+    ++deviceStarts;
+    options.uptime = engine::TimeSpan();
 }
 
 void GameDriver::SetZone(const std::string& name) {

@@ -76,6 +76,8 @@ public:
     void ShiftClock(engine::TimeSpan by);
     /// With the game closed, lets time go by: the wall clock and the device's time since it started go on.
     void PassClosedTime(engine::TimeSpan time);
+    /// With the game closed, starts the device again, from no time since it started.
+    void RestartDevice();
     /// Moves the device to another zone, by name, as "Pacific/Kiritimati", whether or not the game is running: its
     /// clock stays where it is, and shows another local time. The zone is the process's, and outlasts the driver.
     void SetZone(const std::string& name);
@@ -112,6 +114,7 @@ private:
     void OnLogged(engine::LogLevel level, std::string_view line);
 
     std::optional<platform::TemporaryFolder> temporaryFolder;
+    int deviceStarts = 1;
     std::unique_ptr<engine::Application> application;
 };
 
