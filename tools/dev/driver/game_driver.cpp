@@ -94,16 +94,26 @@ void GameDriver::WaitForScene() {
         throw std::runtime_error("the loading screen does not end");
 }
 
+namespace {
+
+/// A local moment moved on by real time, which daylight saving does not match hour for hour.
+engine::DateTime LocalLater(engine::DateTime local, engine::TimeSpan by) {
+    const engine::DateTime utc = engine::WallClock::ToUtc(local) + by;
+    return utc + engine::WallClock::UtcOffsetAt(utc);
+}
+
+}  // namespace
+
 void GameDriver::ShiftClock(engine::TimeSpan by) {
     if (application)
         engine::WallClock::Shift(by);
     else
-        options.now = options.now + by;
+        options.now = LocalLater(options.now, by);
 }
 
 void GameDriver::PassClosedTime(engine::TimeSpan time) {
     if (application) throw std::logic_error("the game is running");
-    options.now = options.now + time;
+    options.now = LocalLater(options.now, time);
     if (options.uptime) options.uptime = *options.uptime + time;
 }
 
