@@ -48,8 +48,9 @@ engine::Routine TovoSegment::SendStartEvent(std::string extraInfo) {
 
     ++appOpenCount;
     const bool isFirst = appOpenCount == 1;
-    // Kept once written, unless it lies ahead: a moment that play wrote before it would read as damaged.
-    if (!FirstOpen().Exists() || FirstOpen().Get() > engine::DateTime::Now()) FirstOpen() = engine::DateTime::Now();
+    // Kept once written, even by a setup or a restored save before this first start: the moments that play wrote
+    // after it must not read as older than the game. One that lies ahead is read as missing.
+    if (!FirstOpen().Exists()) FirstOpen() = engine::DateTime::Now();
 
     if (!isFirst)
         for (const TovoTermEnum term : {AO, PC, RD}) extraInfo += TovoAnalyticEvents::TovoTermString(term);
