@@ -225,6 +225,8 @@ protected:
                 if (isMoved) run.SetZone(to);
                 run.Wait(3);
             }
+            // A level begun in each zone: east, the game must not see the last one's energy back already.
+            Energy::Instance().Use();
         }
         if (journey.place == Place::restart || journey.error != TimeSpan() || journey.restartsDevice) {
             run.Quit();
