@@ -284,6 +284,31 @@ TEST_F(OneClockAcross, AJourneyDaylightSavingOrAClockPutRightEndsWhereTheSameRea
     }
 }
 
+// The workbench's clock, as a device's: local time from the zone's rules at the simulated moment.
+TEST(SimulatedClock, CrossesBothChangesOfDaylightSaving) {
+    const ScopedZone zone;
+    dev::GameDriver run;
+    run.SetZone("Europe/Berlin");
+    const struct {
+        DateTime start;
+        DateTime anHourLater;
+        double offsetHoursLater;
+    } cases[] = {
+        {{2027, 3, 28, 1, 30}, {2027, 3, 28, 3, 30}, 2},
+        {{2027, 10, 31, 2, 30}, {2027, 10, 31, 2, 30}, 1},
+    };
+    for (const auto& test : cases) {
+        run.options.now = test.start;
+        run.Open();
+        EXPECT_EQ(engine::WallClock::Now(), test.start);
+        run.ShiftClock(TimeSpan::FromHours(1));
+        EXPECT_EQ(engine::WallClock::Now(), test.anHourLater) << test.start.ToIso();
+        EXPECT_EQ(engine::WallClock::UtcOffset(), TimeSpan::FromHours(test.offsetHoursLater)) << test.start.ToIso();
+        run.Kill();
+        EXPECT_EQ(run.options.now, test.anHourLater) << "the next run goes on from there";
+    }
+}
+
 class OneClockOnTheMap : public GameTest {
 protected:
     OneClockOnTheMap() { game.options.now = DateTime(2027, 1, 10, 10); }

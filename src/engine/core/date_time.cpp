@@ -153,10 +153,15 @@ TimeSpan WallClock::UtcOffsetAt(DateTime utc) {
 }
 
 DateTime WallClock::ToUtc(DateTime local) {
-    // The offset at a guess, then at the moment that it gives, which differs only across a change of the offset.
-    const TimeSpan first = UtcOffsetAt(local - UtcOffsetAt(local));
-    const TimeSpan second = UtcOffsetAt(local - first);
-    return local - std::max(first, second);
+    // Each offset that the zone has a day either side is tried; one that shows `local` at the moment it gives is a
+    // reading of it. Where the clocks go back there are two, and where they go forward none: then the offset from
+    // before the change, as a device reads the hour that it skips.
+    const TimeSpan before = UtcOffsetAt(local - TimeSpan::FromDays(1));
+    std::optional<DateTime> earliest;
+    for (const TimeSpan offset : {before, UtcOffsetAt(local), UtcOffsetAt(local + TimeSpan::FromDays(1))})
+        if (const DateTime utc = local - offset; UtcOffsetAt(utc) == offset && (!earliest || utc < *earliest))
+            earliest = utc;
+    return earliest.value_or(local - before);
 }
 
 DateTime Calendar::Now() {

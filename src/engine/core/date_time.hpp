@@ -91,7 +91,8 @@ public:
     /// How far local time is ahead of UTC now, and at a moment in UTC, by the current zone's rules.
     static TimeSpan UtcOffset() { return UtcOffsetAt(UtcNow()); }
     static TimeSpan UtcOffsetAt(DateTime utc);
-    /// The moment at which the current zone shows `local`; of two, the earlier.
+    /// The moment at which the current zone shows `local`: of two, the earlier; in an hour that the clocks skip, as
+    /// if they had not.
     static DateTime ToUtc(DateTime local);
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow() + UtcOffset(); }
