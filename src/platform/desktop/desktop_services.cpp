@@ -110,7 +110,7 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
     Make<HttpRemoteConfig>(services.remoteConfig, network, settings.remoteConfigUrl);
     Make<CachedContentDelivery>(services.contentDelivery, network, storage, settings.contentCatalogueUrl,
                                 CachedContentDelivery::AddToContent, engine::Content::RemoveRoot);
-    Make<AnalyticsLog>(services.analytics, storage, [] { return engine::DateTime::Now().ToIso(); });
+    Make<AnalyticsLog>(services.analytics, storage, [] { return engine::Calendar::Now().ToIso(); });
     Make<SandboxStore>(services.store, storage, loop.queue, services.storeSheet);
     services.makeAdNetwork = [&services, &loop](std::string_view name) {
         auto* consentForm = services.settings.isAdConsentRegion ? &services.adConsentForm : nullptr;
