@@ -33,7 +33,10 @@ TEST_F(EventWorlds, ReadAStoredLevelNoFurtherThanThePlayerHasComeWhateverItsKeyS
         SCOPED_TRACE(asset);
         auto& data = engine::Assets::Load<InGameEvent::LevelBasedEventData>(asset);
         data.Start();
-        for (int win = 0; win < 7; ++win) data.RecordWin();
+        for (int win = 0; win < 7; ++win) {
+            game.ShiftClock(TimeSpan::FromMinutes(1));
+            data.RecordWin();
+        }
         for (const int stored : {std::numeric_limits<int>::max(), 8}) {
             platform::Prefs().SetInt(key, stored);
             EXPECT_EQ(data.CurrentLevelIndex(), 7) << stored;
@@ -154,6 +157,7 @@ TEST_F(PizzaRivals, StopAtTheFinishWhateverScoreTheyWereStoredWith) {
 }
 
 TEST_F(PizzaRivals, ReadStoredScoresWithinTheRace) {
+    game.ShiftClock(TimeSpan::FromMinutes(10));  // time enough for any score of the race
     const struct {
         int stored, read;
     } cases[] = {

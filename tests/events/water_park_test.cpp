@@ -13,8 +13,12 @@ class WaterParkRules : public SceneTest {
 protected:
     WaterParkRules() { park.Start(); }
 
+    /// Each after half a minute of play, as no level of the park is won sooner.
     void Win(int levels) {
-        for (int i = 0; i < levels; ++i) park.RecordWin();
+        for (int i = 0; i < levels; ++i) {
+            game.ShiftClock(TimeSpan::FromSeconds(30));
+            park.RecordWin();
+        }
     }
 
     WaterPark::Data& park = dev::WaterParkData();
@@ -88,9 +92,18 @@ TEST_F(WaterParkRules, ARivalScoresEachLevelPassedByItsGroupWhateverCountIsStore
     const WaterPark::Rival& rival = *park.LeaderboardData().GetRivals().front();
     constexpr int highest = std::numeric_limits<int>::max();
     const int groups = 10 * 5 + 15 * 5 + 20 * 5 + 25 * 5 + 30 * 5;
+    // In the whole run its group's luck could pass a level on each of 4320 / 20 and 4320 / 240 minutes, and for each
+    // of the 259200 / 20.8 wins that fit in it.
+    game.ShiftClock(TimeSpan::FromDays(3));
+    const int luckiest = 216 + 18 + 12461;
     const struct {
         int passed, balls;
-    } cases[] = {{-4, 0}, {0, 0}, {7, 50 + 2 * 15}, {25, groups}, {27, groups + 2 * 40}, {highest, highest}};
+    } cases[] = {{-4, 0},
+                 {0, 0},
+                 {7, 50 + 2 * 15},
+                 {25, groups},
+                 {27, groups + 2 * 40},
+                 {highest, groups + (luckiest - 25) * 40}};
     for (const auto [passed, balls] : cases) {
         rival.CurrentLevelIndex() = passed;
         EXPECT_EQ(rival.Score(), balls) << passed;

@@ -113,8 +113,7 @@ TEST_F(SaveStoreTest, AfterAFailedWriteTheMirrorWinsUntilTheFileHasCaughtUp) {
             coins = count;
             FileBasedPrefs::ManualySave();
         }
-        // A denied file is not tried again.
-        EXPECT_EQ(TakeFaults().size(), failure == WriteResult::Denied ? 1 : 2);
+        EXPECT_EQ(TakeFaults().size(), 2) << "each save tries the file again";
 
         game.Open();
         EXPECT_EQ(coins.Get(), 3);
@@ -122,6 +121,60 @@ TEST_F(SaveStoreTest, AfterAFailedWriteTheMirrorWinsUntilTheFileHasCaughtUp) {
         platform::Files().Write("saveData.json", SaveWithCoins(4));
         game.Open();
         EXPECT_EQ(coins.Get(), 4);
+    }
+}
+
+TEST_F(SaveStoreTest, ASaveThatWasRefusedIsTriedAgainAtTheNextSave) {
+    // Outlives the loop: the next start's first flush still goes through this round's interceptor.
+    bool isRefused = true;
+    for (const WriteResult failure : {WriteResult::Denied, WriteResult::Full, WriteResult::Failed}) {
+        StartWith(SaveWithCoins(1), SaveWithCoins(1));
+        isRefused = true;
+        dev::InterceptWrites([&isRefused, failure](auto, auto, auto& write) { return isRefused ? failure : write(); });
+        coins = 2;
+        EXPECT_FALSE(FileBasedPrefs::ManualySave());
+        EXPECT_EQ(FileBasedPrefs::LastSave(), failure);
+        TakeFaults();
+
+        isRefused = false;  // the player has made room, or given the right
+        coins = 3;
+        EXPECT_TRUE(FileBasedPrefs::ManualySave());
+        EXPECT_EQ(ReadDataFile("saveData.json"), SaveWithCoins(3));
+        EXPECT_EQ(platform::Prefs().GetString("KitchoraData"), SaveWithCoins(3));
+    }
+}
+
+// Nothing is written over without a copy: the store starts over only once what it could not read is kept beside.
+TEST_F(SaveStoreTest, ASaveThatCannotBeReadIsKeptBesideBeforeTheStoreStartsOver) {
+    const std::string half = SaveWithCoins(5).substr(0, 40);
+    // Too long to be read: a save is never anywhere near that.
+    const std::string huge = R"({"StringData":[{"Key":"x","Value":")" + std::string(9 << 20, 'x') + R"("}]})";
+    const std::string longMirror = R"({"StringData":[{"Key":"x","Value":")" + std::string(5 << 20, 'x') + R"("}]})";
+    const struct {
+        Text file, mirror, keptFile, keptMirror;
+    } cases[] = {
+        {half, {}, half, {}},                  // cut short, and the mirror gone
+        {half, "{", half, "{"},                // both damaged
+        {huge, longMirror, huge, longMirror},  // both too long to be read
+        {"", "[", {}, "["},                    // an empty file holds nothing to keep
+        {{}, {}, {}, {}},                      // a first start
+    };
+    for (const auto& found : cases) {
+        SCOPED_TRACE(found.file.value_or("no file").substr(0, 50) + " | " +
+                     found.mirror.value_or("no mirror").substr(0, 50));
+        for (const char* name : {"saveData.json.damaged", "KitchoraData.damaged"}) platform::Files().Remove(name);
+        StartWith(found.file, found.mirror);
+        TakeFaults();
+        EXPECT_EQ(coins.Get(), -1) << "the player starts over";
+        // Compared whole, since a failure would print megabytes.
+        EXPECT_TRUE(platform::Files().Read("saveData.json.damaged") == found.keptFile) << "the file";
+        EXPECT_TRUE(platform::Files().Read("KitchoraData.damaged") == found.keptMirror) << "the mirror";
+
+        coins = 6;
+        FileBasedPrefs::ManualySave();
+        game.Open();
+        EXPECT_EQ(coins.Get(), 6);
+        EXPECT_TRUE(platform::Files().Read("saveData.json.damaged") == found.keptFile) << "and it stays";
     }
 }
 

@@ -272,6 +272,19 @@ TEST_F(Timers, AJourneyToAnotherZoneMovesMidnightWithIt) {
     tzset();
 }
 
+// The calendar never goes back, so after a journey west midnight is still at most a day away; the countdown shows
+// every hour of it.
+TEST_F(Timers, TheCountdownToTheNextDayShowsEveryHour) {
+    game.Kill();
+    game.options.now = DateTime(2026, 12, 26);
+    game.Open();
+    FileBasedPrefs::SetString("GameTimerNextDay", "12/27/2026 00:00:00");
+    for (auto [shift, text] : {std::pair{0, "24:00:00"}, {1, "23:59:59"}, {23 * 3600 + 58 * 60 + 54, "00:01:05"}}) {
+        game.ShiftClock(TimeSpan::FromSeconds(shift));
+        EXPECT_EQ(GameTimer::TimeToNextDayText(), text);
+    }
+}
+
 TEST_F(Timers, ARemainingTimeShowsItsTwoLargestUnits) {
     for (auto [seconds, text] : {std::pair{104'400, "1d 5h"},
                                  {86'400, "1d 0h"},

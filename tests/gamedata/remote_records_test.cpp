@@ -76,6 +76,22 @@ TEST_F(RemoteRecords, TakeNothingOfAValueThatIsWrongAnywhere) {
     EXPECT_EQ(engine::ToJson(energy.Data()), before);
 }
 
+TEST_F(RemoteRecords, LogEveryUpdateThatTakesNothingAsAFailureWithItsReasonTheAbsentValueToo) {
+    auto& energy = Assets::Load<Energy_Remote>("remote/energy");
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    engine::Log::Written().Add(this,
+                               [&](engine::LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+    const std::string failed = "RemoteConfig energy update failed! error message:";
+    for (const char* json : {"", "7", R"({"refillCost": "many"})"}) {
+        lines.clear();
+        EXPECT_FALSE(Update(energy, json));
+        ASSERT_EQ(lines.size(), 1) << json;
+        EXPECT_EQ(lines[0].first, engine::LogLevel::error) << json;
+        EXPECT_THAT(lines[0].second, testing::StartsWith(failed)) << json;
+        EXPECT_GT(lines[0].second.size(), failed.size()) << "with no reason: " << json;
+    }
+}
+
 TEST_F(RemoteRecords, KeepThePriceThatTheyHadInPlaceOfANegativeOne) {
     // Spending a negative price would pay the player.
     auto& boosters = Assets::Load<Boosters_Remote>("remote/boosters");

@@ -33,6 +33,7 @@ namespace {
 using dev::Endpoint;
 using engine::Assets;
 using testing::HasSubstr;
+using testing::StartsWith;
 using FaultKind = dev::Fault::Kind;
 using Fetch = FirebaseRemoteConfigManager;
 
@@ -217,8 +218,12 @@ TEST_F(OnlineBoot, TheLogSaysWhyAFetchFailedAndWhichValuesWereRefused) {
     sandbox.SetRemoteValue("energy", R"({"refillCost": 77})");
     sandbox.SetRemoteValue("chest", R"({"minReward": 555, "maxReward": "lots"})");
     Start();
-    // The records that the server has nothing for are many, and not at fault.
-    EXPECT_THAT(linesWith("update failed"), testing::ElementsAre(HasSubstr("RemoteConfig chest update failed!")));
+    // Each record that takes nothing says so, the many that the server has no value for as well; those are also
+    // named together.
+    const auto failures = linesWith("update failed! error message:");
+    EXPECT_THAT(failures, testing::Contains(StartsWith("RemoteConfig chest update failed!")));
+    EXPECT_THAT(failures, testing::Contains(StartsWith("RemoteConfig mainInfo update failed!")));
+    EXPECT_THAT(failures, testing::Not(testing::Contains(HasSubstr("RemoteConfig energy "))));
     EXPECT_THAT(linesWith("no remote value for"),
                 testing::Contains(testing::AllOf(HasSubstr("mainInfo"), testing::Not(HasSubstr("energy")))));
 

@@ -140,11 +140,11 @@ TEST_F(FoodRush, RunsFromItsStartLevelThroughEveryRewardToTheNextWeek) {
 
     Launch();
     CookAWhileAndLeave();
-    EXPECT_EQ(Rush().currentScore, 0);
+    EXPECT_EQ(Rush().Score(), 0);
     Launch();
     const int dishes = Win();
     ASSERT_LT(dishes, 30);
-    EXPECT_EQ(Rush().currentScore, dishes);
+    EXPECT_EQ(Rush().Score(), dishes);
     EXPECT_TRUE(game.ShowsText(fmt::format("{}/30", dishes)));
     game.Wait(4);
 
@@ -197,7 +197,7 @@ TEST_F(FoodRush, ClosesWhenItsTimeRunsOutAndStartsAfreshOnTheNextVisit) {
     Launch();
     Win();
     EXPECT_TRUE(Rush().IsRunning());
-    EXPECT_EQ(Rush().currentScore, 0);
+    EXPECT_EQ(Rush().Score(), 0);
 }
 
 TEST_F(FoodRush, KeepsToItsOwnScoreAndLadderWhateverThePreferencesSay) {
@@ -257,7 +257,7 @@ TEST_F(FoodRush, ItsPointsOfALevelAreShownBeforeTheLevelIsGivenUp) {
         EXPECT_EQ(game.IsActive("Stakes/Energy"), !isUnlimited);
         game.Tap("LoseConfirmation/GiveUp");
         TapAndLoad("Lose/Continue");
-        EXPECT_EQ(Rush().currentScore, 0);
+        EXPECT_EQ(Rush().Score(), 0);
     }
 }
 
@@ -362,6 +362,7 @@ TEST_F(PizzaRace, ReopeningItsScreenInMidDrivePaysNothingTwice) {
     dev::BootOnMap(game, {.level = 34}, {"pizza_delivery"});
     game.Tap("PizzaDeliveryStart/Close");
     const int coins = Coins();
+    game.ShiftClock(TimeSpan::FromMinutes(1));  // time enough for the two wins that these points stand for
     Race().Player().SetScore(20);
     game.Tap("PizzaDeliveryButton");
     game.Back();
@@ -398,6 +399,7 @@ protected:
 
     void EnterAt(int levelIndex) {
         ASSERT_TRUE(Appears("JuicePartyEntry/Enter"));
+        game.ShiftClock(TimeSpan::FromMinutes(levelIndex));  // as long as those levels take to play
         Party().SetCurrentLevelIndex(levelIndex);
         TapAndLoad("JuicePartyEntry/Enter");
     }
@@ -501,7 +503,7 @@ TEST_F(JuicePartyJourney, ALossFallsBackToTheStartOfTheGroupUnlessGemsBuyARetry)
     Launch();
     CookAWhileAndLeave();
     EXPECT_EQ(Party().CurrentLevelIndex(), 10);
-    EXPECT_EQ(Assets::Load<FoodRushData>("food_rush/data").currentScore, 0);
+    EXPECT_EQ(Assets::Load<FoodRushData>("food_rush/data").Score(), 0);
 }
 
 TEST_F(JuicePartyJourney, KeepsToItsLevelsAndGiftsWhateverThePreferencesSay) {
@@ -518,6 +520,7 @@ TEST_F(JuicePartyJourney, KeepsToItsLevelsAndGiftsWhateverThePreferencesSay) {
     CookAWhileAndLeave();
     EXPECT_EQ(Party().CurrentLevelIndex(), 0);
 
+    game.ShiftClock(TimeSpan::FromMinutes(5));  // time enough for the five levels that these stand for
     for (const char* level : {"juiceParty_currentLevelIndex", "juiceParty_highestLevelIndex"})
         BelkoAssets::PreferenceStore::Write(level, 5);
     BelkoAssets::PreferenceStore::Write("juiceParty_lastAppliedRewardGroupIndex", -4);

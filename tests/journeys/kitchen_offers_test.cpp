@@ -1,3 +1,4 @@
+#include "belko_assets/storage/prefs.hpp"
 #include "dev/driver/custom_level.hpp"
 #include "dev/driver/map_driver.hpp"
 #include "dev/driver/screen_reader.hpp"
@@ -12,6 +13,8 @@
 #include "support/online_game_test.hpp"
 
 namespace {
+
+using engine::DateTime;
 
 class KitchenOffers : public OnlineGameTest {
 protected:
@@ -60,6 +63,51 @@ TEST_F(KitchenOffers, AnAdRevivesOnlyWhenWatchedToItsEndAndWithinTheDaysLimit) {
         WaitFor("Fail/GiveUp");
         EXPECT_EQ(game.IsActive("Fail/ViewAd"), days == 1);
     }
+}
+
+// The map's clock stands still in a kitchen, so midnight passing in a level must renew the day's ads there, and once.
+TEST_F(KitchenOffers, MidnightInALevelRenewsTheDaysAdsOnce) {
+    Start();
+    const auto pastMidnight = [&] { game.ShiftClock(engine::Calendar::Today().AddDays(1).AddMinutes(1) - engine::Calendar::Now()); };
+    // Each offer is decided with an ad ready, so that only the day's allowance can hide it.
+    const auto play = [&](std::string_view rules) {
+        WaitForAd();
+        dev::PlayCustomLevel(game, rules);
+    };
+    const auto fails = [&] {
+        WaitFor("Fail/GiveUp");
+        return game.IsActive("Fail/ViewAd");
+    };
+    const auto wins = [&] {
+        EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+        WaitFor("Win/Continue");
+        return game.IsActive("Win/DoubleCoins");
+    };
+
+    play(hopeless);
+    pastMidnight();
+    ASSERT_TRUE(fails());
+    game.Tap("Fail/ViewAd");
+    WatchAd();
+    ASSERT_TRUE(game.WaitUntil([] { return LevelManager::Current().IsPlaying(); }, 3));
+    WaitForAd();
+    EXPECT_FALSE(fails()) << "the day's one revive has been had";
+
+    play(easy);
+    ASSERT_TRUE(wins());
+    game.Tap("Win/DoubleCoins");
+    WatchAd();
+    game.Tap("Win/Continue");
+    game.WaitForScene();
+    game.Wait(2);  // the map sees the new day, which the kitchen has already begun
+    play(easy);
+    EXPECT_FALSE(wins());
+    play(hopeless);
+    EXPECT_FALSE(fails());
+
+    pastMidnight();
+    play(hopeless);
+    EXPECT_TRUE(fails()) << "the day after";
 }
 
 TEST_F(KitchenOffers, TapsMeantForTheKitchenDoNotFallOnTheFailPopup) {
@@ -144,6 +192,65 @@ TEST_F(KitchenOffers, AnAdDoublesAWinsCoinsWithinTheDaysLimit) {
     ASSERT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
     WaitFor("Win/Continue");
     EXPECT_FALSE(game.IsActive("Win/DoubleCoins"));
+}
+
+// The day's counts of the kitchen's ads, however far outside their range the preferences file holds them, give no
+// watch beyond the day's limit and take none of it.
+TEST_F(KitchenOffers, AdCountsOfTheDayOutsideTheirRangeGiveNoExtraWatchAndTakeNone) {
+    Start();
+    // Each offer is decided with an ad ready, so that only the day's allowance can hide it.
+    const auto watchWhileOffered = [&](std::string_view button) {
+        game.Tap(button);
+        WatchAd();
+        WaitForAd();
+    };
+    const auto revives = [&] {
+        WaitForAd();
+        dev::PlayCustomLevel(game, hopeless);
+        int watched = 0;
+        for (; watched < 4; ++watched) {
+            WaitFor("Fail/GiveUp");
+            if (!game.IsActive("Fail/ViewAd")) break;
+            watchWhileOffered("Fail/ViewAd");
+        }
+        return watched;
+    };
+    const auto doubledWins = [&] {
+        int watched = 0;
+        for (int win = 0; win < 3; ++win) {
+            WaitForAd();
+            dev::PlayCustomLevel(game, easy);
+            if (!dev::AutomaticPlayer(game).PlayLevel().isWon) return -1;
+            WaitFor("Win/Continue");
+            if (game.IsActive("Win/DoubleCoins")) {
+                watchWhileOffered("Win/DoubleCoins");
+                ++watched;
+            }
+            game.Tap("Win/Continue");
+            game.Wait(1);
+            game.WaitForScene();
+        }
+        return watched;
+    };
+    const struct {
+        const char* key;
+        int stored;
+        std::function<int()> watches;
+    } cases[] = {
+        {"ReviveWatchCount_AT", -10, revives},
+        {"ReviveWatchCount_AT", std::numeric_limits<int>::min(), revives},
+        {"DoubleCoinWatchCount", -10, doubledWins},
+        {"DoubleCoinWatchCount", std::numeric_limits<int>::min(), doubledWins},
+    };
+    for (const auto& [key, stored, watches] : cases) {
+        for (const int count : {0, stored}) {
+            game.Restart();
+            game.WaitForScene();
+            game.Wait(2);
+            PrefInt(key).Set(count);
+            EXPECT_EQ(watches(), 1) << key << " stored as " << count << ", with a limit of 1 a day";
+        }
+    }
 }
 
 TEST_F(KitchenOffers, APurchaseSettledBetweenKitchenAndMapIsKept) {

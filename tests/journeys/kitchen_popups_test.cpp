@@ -17,6 +17,7 @@
 #include "kitchen/popups/win_menu.hpp"
 #include "kitchen/score/score_manager.hpp"
 #include "kitchen/stations/bake_place.hpp"
+#include "platform/preferences.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -128,6 +129,29 @@ TEST_F(FirstLevel, CannotBeSpoiledByDawdlingDuringTheLesson) {
     game.Tap("Grill/Place1");
     game.Tap("Board/Place1");
     ReadLesson("Fill this bar");
+}
+
+TEST_F(FirstLevel, ItsLessonRingsTheScoreBarWithoutCoveringTheCountThatItTalksAbout) {
+    BootAt(1);
+    ReadLesson("Welcome");
+    ServeBurger();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("TutorialOverlay/ContinueHint"); }, 60));
+    game.Wait(1);
+
+    const engine::Object& bar = Named("ScoreBar");
+    const engine::Object& label = Named("ScoreBar/Label");
+    const engine::Rect count = label.World().Bounds(label.Require<engine::Text>().TextArea());
+    ASSERT_THAT(label.Require<engine::Text>().ShownText(), testing::EndsWith("/20"));
+    int rings = 0;
+    for (const auto& hole : Named("TutorialOverlay").Search("Content")->Children()) {
+        const engine::Object* ring = hole->Find("Circle/Ring");
+        if (!ring || !ring->IsActive()) continue;
+        ++rings;
+        const engine::Rect around = ring->WorldArea();
+        EXPECT_TRUE(bar.WorldArea().Contains(around.Center())) << "it points at the bar";
+        EXPECT_FALSE(around.Overlaps(count)) << "it covers " << label.Require<engine::Text>().ShownText();
+    }
+    EXPECT_EQ(rings, 1);
 }
 
 using KitchenLessons = KitchenJourney;
@@ -302,6 +326,22 @@ TEST_F(FailPopup, TheMapsNewDayRenewsTheAdAllowances) {
     for (auto& count : counts) EXPECT_EQ(count.Get(), 2);
     game.ShiftClock(engine::TimeSpan::FromDays(1));
     game.Wait(2);
+    for (auto& count : counts) EXPECT_EQ(count.Get(), 0) << count.Key();
+}
+
+// A day's end that play cannot have written gives no allowance at once, and holds none back beyond the coming midnight.
+TEST_F(FailPopup, ADamagedEndOfTheAdsDayIsTheComingMidnight) {
+    BootAt(15);
+    game.Wait(2);
+    const PrefInt counts[] = {AdWatchCounts::Revive("SC"), AdWatchCounts::DoubleCoin()};
+    for (const char* damaged : {"01/01/1970 00:00:00", "garbage!", "12/31/9999 23:59:59"}) {
+        platform::Prefs().SetString("AdWatchCountsNextDay", damaged);
+        for (auto& count : counts) count.Set(2);
+        AdWatchCounts::RenewIfDayIsOver();  // as a kitchen's popup asks
+        for (auto& count : counts) EXPECT_EQ(count.Get(), 2) << damaged;
+    }
+    game.ShiftClock(engine::Calendar::Today().AddDays(1).AddMinutes(1) - engine::Calendar::Now());
+    AdWatchCounts::RenewIfDayIsOver();
     for (auto& count : counts) EXPECT_EQ(count.Get(), 0) << count.Key();
 }
 

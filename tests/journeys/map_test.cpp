@@ -79,7 +79,8 @@ TEST_F(WorldMap, AWinPaysItsCoinsOnceAndCountsItsKeyCardOnArrival) {
 
     EXPECT_EQ(OfferedLevel(), "Level 5-1");
     EXPECT_EQ(TextOf("ChestButton/Keys/Label"), "2/5");
-    EXPECT_TRUE(game.IsActive("Level4/OneStar"));
+    EXPECT_TRUE(game.IsActive("Level4/Star1/Lit"));
+    EXPECT_FALSE(game.IsActive("Level4/Star2/Lit"));
     EXPECT_FALSE(game.IsActive("Level4/KeyCard"));
     EXPECT_EQ(Count(CurrencyType::Coin), 135);
 

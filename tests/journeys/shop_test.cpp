@@ -157,6 +157,25 @@ TEST_F(Shopper, IsServedAsSoonAsThePaymentPagesLinkArrives) {
     EXPECT_EQ(SavedCount("Gem"), 100 + 90);
 }
 
+TEST_F(Shopper, WhoHasNoBrowserForTheWebPaymentIsToldSoAndNotThatAPaymentMayArrive) {
+    UseChannel(Channel::Gateway);
+    game.options.adjustDesktop = [&](platform::DesktopOptions& desktop) {
+        desktop.browser = [&](const std::string& url) { return openedUrls.push_back(url), false; };
+    };
+    Arrive();
+    game.Tap("ShopButton");
+    game.Tap("bundle_snack/Buy");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsActive("PurchaseWait/Content"));
+    EXPECT_TRUE(game.ShowsText("صفحهٔ پرداخت باز نشد"));
+    EXPECT_FALSE(game.ShowsText("اگر پرداخت کرده‌ای")) << "nothing was opened to pay in";
+    game.Tap("Notice/OK");
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("ShopPanel/Close"));
+    EXPECT_EQ(openedUrls.size(), 1);
+    EXPECT_EQ(SavedCount("Gem"), 100);
+}
+
 TEST_F(Shopper, WhoPlaysOfflineIsToldThatNothingCanBeBought) {
     game.options.settings = {};
     dev::BootOnMap(game, {.level = 30});
@@ -323,6 +342,20 @@ TEST_F(Shopper, WatchesAdsForFreeGemsUpToTheDailyLimit) {
     game.ShiftClock(TimeSpan::FromDays(1));
     EXPECT_TRUE(game.WaitUntil([&] { return game.IsActive("FreeGemsButton"); }));
     EXPECT_EQ(SavedCount("Gem"), 100 + 2 * 2);
+}
+
+TEST_F(Shopper, SeesTheFreeGemsButtonAgainOnceTheNextAdHasLoadedHoweverSoonTheFirstWasWatched) {
+    sandbox.SetRemoteValue("ads", R"({"gemAdLimit": 2, "spacing": 0})");
+    Arrive();
+    WaitForAd();
+    RevisitMap();
+    // Watched between the map's first looks at the button, the ad ends after the last of them.
+    game.Wait(3);
+    game.Tap("FreeGemsButton");
+    WatchAd();
+    game.Tap("AdReward/Claim");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.IsActive("FreeGemsButton"); }, 30));
+    EXPECT_EQ(SavedCount("Gem"), 100 + 2);
 }
 
 TEST_F(Shopper, WatchesTwoVideosAnHourForFreeGemsCountingFromTheFirst) {

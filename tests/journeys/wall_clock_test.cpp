@@ -92,7 +92,8 @@ TEST_F(ComingBack, AClockPutBackAndForthByDaysBringsNoNewDay) {
     game.Wait(1.1f);
     ComeBackAfter(0);
     game.ShiftClock(TimeSpan::FromDays(3));
-    EXPECT_FALSE(AdWatchCounts::IsDayOver()) << "as a kitchen's popups ask, before the map has seen the clock";
+    AdWatchCounts::RenewIfDayIsOver();  // as a kitchen's popups ask, before the map has seen the clock
+    EXPECT_EQ(AdWatchCounts::DoubleCoin().Get(), 2);
     game.Wait(1.1f);
     ComeBackAfter(0);
     EXPECT_TRUE(DailyBonusInfo::Instance().HasClaimed());

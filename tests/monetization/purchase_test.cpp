@@ -215,7 +215,9 @@ TEST_F(Purchases, FailAtOnceWhenThereIsNowhereToPay) {
     game.options.adjustDesktop = [](auto& desktop) { desktop.browser = [](auto&) { return false; }; };
     Start();
     Buy("gems_60");
-    EXPECT_THAT(results, ElementsAre("failed")) << "no browser";
+    // Nothing was opened to pay in, so nothing can be on its way.
+    EXPECT_THAT(results, ElementsAre("")) << "no browser";
+    EXPECT_TRUE(Shows("Purchase/NoBrowser"));
 
     game.Quit();
     UseChannel(Channel::Store);
@@ -223,7 +225,7 @@ TEST_F(Purchases, FailAtOnceWhenThereIsNowhereToPay) {
     Start();
     Buy("gems_60");
     game.Step();
-    EXPECT_THAT(results, ElementsAre("failed", "failed")) << "no payment host";
+    EXPECT_THAT(results, ElementsAre("", "failed")) << "no payment host";
     EXPECT_FALSE(game.IsActive("StoreSheet/Content"));
     EXPECT_TRUE(Shows("Purchase/Failed"));
 

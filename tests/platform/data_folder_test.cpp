@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <functional>
 #include <thread>
 
 #include "platform/desktop/analytics_log.hpp"
@@ -64,23 +67,100 @@ TEST_F(DataFolderTest, DamagedPreferencesAreSetAside) {
     EXPECT_EQ(OnDisk("preferences.json.damaged"), R"({"coins": 7, "na)");
 }
 
+/// While it lasts, no file of this process can grow at all, as on a disk with no room left.
+class FullDisk {
+public:
+    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit none{0, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit limit{};
+    void (*handler)(int);
+};
+
 TEST_F(DataFolderTest, AFullDiskKeepsTheOldFileAndTheNextFlushCatchesUp) {
     Boot();
     Prefs().SetInt("coins", 1);
     Prefs().Flush();
     const std::string before = OnDisk("preferences.json");
-
-    fs::create_symlink("/dev/full", folder.Path() / "preferences.json.tmp");
-    Prefs().SetInt("coins", 2);
-    EXPECT_FALSE(Prefs().Flush());
-    EXPECT_THAT(log, HasSubstr("No space left"));
-    fs::create_symlink("/dev/full", folder.Path() / "other.json.tmp");
-    EXPECT_EQ(Files().Write("other.json", "{}"), WriteResult::Full) << "which the player is told";
+    {
+        const FullDisk disk;
+        Prefs().SetInt("coins", 2);
+        EXPECT_FALSE(Prefs().Flush());
+        EXPECT_EQ(Files().Write("other.json", "{}"), WriteResult::Full) << "which the player is told";
+    }
+    EXPECT_THAT(log, HasSubstr("File too large"));
     EXPECT_EQ(OnDisk("preferences.json"), before);
 
     EXPECT_TRUE(Prefs().Flush());
     Boot();
     EXPECT_EQ(Prefs().GetInt("coins"), 2);
+}
+
+/// What `write` gives in a copy of this process, or nothing if it was still at it after five seconds.
+std::optional<int> InACopy(const std::function<int()>& write) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        _exit(write());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+}
+
+// A FIFO under a name that the game writes would hold it until something read from it, and a link would lead the
+// write elsewhere. A draft is the game's own, so it is made anew; a log that is no file is not written.
+TEST_F(DataFolderTest, WhatStandsWhereAFileIsWrittenNeitherHoldsTheGameNorTakesTheBytes) {
+    Boot();
+    const fs::path outside = folder.Path() / "outside.txt";
+    std::ofstream(outside) << "kept";
+    const auto fifo = [&](const char* name) {
+        fs::remove(folder.Path() / name);
+        ASSERT_EQ(mkfifo((folder.Path() / name).c_str(), 0600), 0);
+    };
+    const auto link = [&](const char* name) { fs::create_symlink(outside, folder.Path() / name); };
+    const auto writes = [](const char* file) {
+        return [file] { return Files().Write(file, "{}") == WriteResult::Written; };
+    };
+    const struct {
+        const char *name, *file;
+        std::function<void(const char*)> make;
+        std::function<bool()> write;
+        bool isWritten;
+    } cases[] = {
+        {"preferences.json.tmp", "preferences.json", fifo, [] { return Prefs().Flush(); }, true},
+        {"saveData.json.tmp", "saveData.json", fifo, writes("saveData.json"), true},
+        {"notes.json.tmp", "notes.json", link, writes("notes.json"), true},
+        {"analytics.jsonl", "analytics.jsonl", fifo,
+         [] { return Files().Append("analytics.jsonl", "{}\n") == WriteResult::Written; }, false},
+    };
+    Prefs().SetInt("coins", 4);
+    for (const auto& [name, file, make, write, isWritten] : cases) {
+        SCOPED_TRACE(name);
+        make(name);
+        EXPECT_EQ(InACopy([&] { return int(write()); }), std::optional(int(isWritten)));
+        if (isWritten) {
+            EXPECT_TRUE(fs::is_regular_file(folder.Path() / file));
+            EXPECT_THAT(OnDisk(file), HasSubstr("{"));
+        }
+    }
+    EXPECT_THAT(OnDisk("preferences.json"), HasSubstr(R"("coins": 4)"));
+    EXPECT_EQ(OnDisk("outside.txt"), "kept");
+    EXPECT_TRUE(fs::is_fifo(folder.Path() / "analytics.jsonl")) << "refused, and left as it was";
+    EXPECT_EQ(InACopy([] {
+                  Analytics().Report(OnlineService::App, "event", "open");
+                  return 1;
+              }),
+              std::optional(1))
+        << "as the game reports its start";
 }
 
 TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsPlayedThrough) {

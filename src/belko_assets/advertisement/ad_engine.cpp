@@ -7,11 +7,21 @@
 
 namespace BelkoAssets::Advertisement {
 namespace {
+
 const engine::Registration<AdEngineList> registration;
-}
+
+struct LoadedAds {
+    engine::Signal<AdEngine::Format> loaded;
+};
+
+}  // namespace
 
 using enum AdEngine::Format;
 using Utilities::TypeBasedLogger;
+
+engine::Signal<AdEngine::Format>& AdEngine::AdLoaded() {
+    return engine::Slot<LoadedAds>().loaded;
+}
 
 bool AdEngine::IsLocalEngineAllowed() {
     return Regions().isLocal && Regions().isLocal();
@@ -64,6 +74,7 @@ void AdEngine::SetState(Format format, AdState state) {
     const AdState before = std::exchange(states.at(int(format)), state);
     Log(fmt::format("{} ad state changing: {} -> {}", Title(format), engine::EnumName(before),
                     engine::EnumName(state)));
+    if (state == AdState::Ready && before != AdState::Ready) AdLoaded().Raise(format);
 }
 
 bool AdEngine::Accepts(std::string_view verb, Format format) const {

@@ -29,6 +29,8 @@ public:
         bool (*isGlobal)() = nullptr;
     };
     static RegionTests& Regions() { return engine::Slot<RegionTests>(); }
+    /// Raised whenever an engine has come to hold a loaded ad of a format, ready to show.
+    static engine::Signal<Format>& AdLoaded();
 
     void Initialize();
     bool IsInitialized() const { return isInitialized; }

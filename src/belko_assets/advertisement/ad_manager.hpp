@@ -32,6 +32,8 @@ public:
 
     static engine::Signal<bool>& RewardedAdFinished() { return Instance().rewarded.finished; }
     static engine::Signal<bool>& InterstitialAdFinished() { return Instance().interstitial.finished; }
+    /// Raised whenever an engine has loaded an ad of a format, which may make it the first ready.
+    static engine::Signal<Format>& AdLoaded() { return AdEngine::AdLoaded(); }
 
     void OnFirstFrame() override { StartRoutine(InitializeEngines()); }
 

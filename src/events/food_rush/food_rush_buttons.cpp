@@ -19,7 +19,7 @@ void FoodRushButton::Describe(engine::Schema& schema) {
 void FoodRushButton::OnFirstFrame() {
     UpdateIsShown();
     const auto& rush = dynamic_cast<const FoodRushData&>(*data);
-    const int score = rush.currentScore, target = rush.TargetScore();
+    const int score = rush.Score(), target = rush.TargetScore();
     scoreText->SetText(fmt::format("{0}/{1}", score, target));
     scoreFill->SetFillAmount(float(score) / float(std::max(target, 1)));
 }

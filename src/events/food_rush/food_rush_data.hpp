@@ -7,6 +7,7 @@
 #include "kitchen/popups/event_stakes.hpp"
 
 class FoodRush_Remote;
+class LevelList;
 
 using FoodRushStep = Milestone;
 
@@ -16,7 +17,7 @@ public:
     FoodRushData() : EventData("weeklyEvent") {}
 
     void Describe(engine::Schema& schema) override;
-    void Check(std::vector<std::string>& problems) override { Milestone::CheckTrack(steps, problems); }
+    void Check(std::vector<std::string>& problems) override;
 
     std::string AnalyticsKey() const override { return "FoodRush"; }
     bool IsFinished() const override;
@@ -24,7 +25,10 @@ public:
     const std::vector<FoodRushStep>& Steps() const { return steps; }
     /// The next step to be paid. There is none once all have been.
     const FoodRushStep& CurrentStep() const { return steps.at(StepIndex()); }
-    bool HasReachedCurrentStep() const { return IsRunning() && currentScore >= CurrentStep().requiredScore; }
+    bool HasReachedCurrentStep() const { return IsRunning() && Score() >= CurrentStep().requiredScore; }
+    /// The points of this run. Play only adds those of its wins, so whatever the preferences file says, it is read no
+    /// lower than none and no higher than the wins that fit in the run so far could have earned.
+    int Score() const;
     /// The first step's score that has not been passed, else the last's.
     int TargetScore() const;
 
@@ -35,7 +39,7 @@ public:
     bool IsFoodRushRunning() const override { return IsRunning(); }
     int PendingScore() const override;
 
-    PrefInt currentScore{"weeklyEvent_currentScore"}, currentStepIndex{"weeklyEvent_currentStepIndex"};
+    PrefInt currentStepIndex{"weeklyEvent_currentStepIndex"};
     /// How far the progress screen has counted.
     PrefFloat lastDisplayedScore{"foodRush_lastDisplayedScore"};
 
@@ -47,4 +51,12 @@ private:
 
     std::vector<FoodRushStep> steps;
     engine::Asset<FoodRush_Remote> remote;
+    /// The main worlds, in which the points are earned. Loaded only by the content check, which holds the two figures
+    /// below to them.
+    std::vector<engine::AssetReference<LevelList>> worlds;
+    /// In seconds: no stage of the worlds is won sooner.
+    float shortestWin = 0;
+    /// No win serves more dishes.
+    int mostPointsAWin = 0;
+    PrefInt currentScore{"weeklyEvent_currentScore"};
 };

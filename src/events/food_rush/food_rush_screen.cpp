@@ -56,7 +56,7 @@ void FoodRushScreen::OnFrame() {
 }
 
 bool FoodRushScreen::CanRun() const {
-    const bool isWelcomeDue = data->currentScore == 0 && !engine::Slot<FoodRushWelcome>().hasRunOnce;
+    const bool isWelcomeDue = data->Score() == 0 && !engine::Slot<FoodRushWelcome>().hasRunOnce;
     return data->IsRunning() && (isWelcomeDue || data->HasReachedCurrentStep());
 }
 
@@ -73,15 +73,14 @@ void FoodRushScreen::StartPlaying() {
 }
 
 void FoodRushScreen::Close() {
-    if (displayedScore >= float(data->currentScore) && !rewardScreen->Screen().IsShown()) Screen().Hide();
+    if (displayedScore >= float(data->Score()) && !rewardScreen->Screen().IsShown()) Screen().Hide();
 }
 
 void FoodRushScreen::OnShow() {
     // What was last counted up to lies between nothing and the score itself, whatever the stored value says.
     const float lastShown = data->lastDisplayedScore;
-    SetDisplayedScore(
-        std::isfinite(lastShown) ? std::clamp(lastShown, 0.0f, float(std::max(0, int(data->currentScore)))) : 0.0f);
-    const bool hasNews = displayedScore < float(data->currentScore) || data->HasReachedCurrentStep();
+    SetDisplayedScore(std::isfinite(lastShown) ? std::clamp(lastShown, 0.0f, float(std::max(0, data->Score()))) : 0.0f);
+    const bool hasNews = displayedScore < float(data->Score()) || data->HasReachedCurrentStep();
     if (hasNews && data->IsRunning() && !counting.IsRunning()) counting = StartRoutine(CountUp());
 }
 
@@ -103,7 +102,7 @@ engine::Routine FoodRushScreen::CountUp() {
     if (delay > 0) co_await engine::Seconds(delay);
     do {
         const FoodRushStep& step = data->CurrentStep();
-        const int target = std::min(step.requiredScore, data->currentScore.Get());
+        const int target = std::min(step.requiredScore, data->Score());
         while (displayedScore < float(target)) {
             SetDisplayedScore(std::min(displayedScore + fillSpeed * engine::Time::Delta(), float(target)));
             co_await engine::NextFrame();

@@ -66,6 +66,14 @@ int EventData::MostWinsBetween(engine::DateTime from, engine::DateTime to, float
     return engine::ClampToInt(std::int64_t(span / std::max(double(shortestWin), 1e-3)));
 }
 
+double EventData::SecondsRunSoFar() const {
+    return std::clamp((engine::DateTime::Now() - timer->StartTime()).TotalSeconds(), 0.0, double(timer->Duration()));
+}
+
+int EventData::MostWinsSoFar(float shortestWin) const {
+    return engine::ClampToInt(std::int64_t(SecondsRunSoFar() / std::max(double(shortestWin), 1e-3)));
+}
+
 bool EventData::IsDueToRepeat() const {
     // A last start that play cannot have written is read as the present, as a new start would be.
     if (lastStartDate.Exists() && !IsPlayedMoment(LastStartDate())) lastStartDate = engine::DateTime::Now();
@@ -92,10 +100,22 @@ void LevelBasedEventData::Check(std::vector<std::string>& problems) {
     if (serializableRewards.empty()) problems.emplace_back("its groups have no reward");
 }
 
+int LevelBasedEventData::HighestLevelIndex() const {
+    return std::min(HoldToLevels(highestLevelIndex), MostWinsSoFar(ShortestWin()));
+}
+
 void LevelBasedEventData::SetCurrentLevelIndex(int index) {
     const int level = HoldToLevels(index);
     if (level > HighestLevelIndex()) highestLevelIndex = level;
     currentLevelIndex = level;
+}
+
+float LevelBasedEventData::ShortestWin() const {
+    float shortest = std::numeric_limits<float>::infinity();
+    for (const auto& level : levelList->Levels())
+        for (int index = 0; index < Level::subLevelCount; ++index)
+            if (const SubLevel* stage = level->GetSubLevel(index)) shortest = std::min(shortest, stage->ShortestWin());
+    return shortest;
 }
 
 int LevelBasedEventData::LevelCount() const {

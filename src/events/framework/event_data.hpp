@@ -98,6 +98,12 @@ public:
     /// The most levels that a player could have won between the two moments, when none is won in less than
     /// `shortestWin` seconds and all within the run's time.
     int MostWinsBetween(engine::DateTime from, engine::DateTime to, float shortestWin) const;
+    /// The seconds that the run has lasted so far, at most its length. Its start is a moment of the game clock, which no
+    /// zone moves, so a journey across zones neither adds to them nor takes from them.
+    double SecondsRunSoFar() const;
+    /// The most levels that a player could have won in the run so far, when none is won in less than `shortestWin`
+    /// seconds: what bounds the event's stored progress.
+    int MostWinsSoFar(float shortestWin) const;
     /// Whether the player has come far enough, and a whole run's time has passed since the last start.
     bool IsDueToRepeat() const;
     /// Whether a run has been cleared since the game was launched.
@@ -105,7 +111,8 @@ public:
 
 protected:
     /// The event's stored keys are `keyPrefix`, an underscore and a name.
-    explicit EventData(const std::string& keyPrefix) : lastStartDate(keyPrefix + "_lastStartDate") {}
+    explicit EventData(const std::string& keyPrefix)
+        : lastStartDate(keyPrefix + "_lastStartDate") {}
 
     virtual const EventSchedule& Schedule() const = 0;
     /// Wipes the last run's progress, before the timer starts.
@@ -130,11 +137,12 @@ public:
     void Check(std::vector<std::string>& problems) override;
 
     // The stored indices are read within their ranges, whatever the preferences file says: the current level no
-    // further than the highest reached, which it takes along, so that a damaged key finishes no group of levels,
-    // nor pays its gift, that was never played.
+    // further than the highest reached, which it takes along, and that no further than the levels go nor than the
+    // wins that fit in the run so far could take it. So a damaged key finishes no group of levels, nor pays its gift,
+    // that could not have been played.
     int CurrentLevelIndex() const override { return std::clamp(currentLevelIndex.Get(), 0, HighestLevelIndex()); }
     void SetCurrentLevelIndex(int index);
-    int HighestLevelIndex() const override { return HoldToLevels(highestLevelIndex); }
+    int HighestLevelIndex() const override;
     int LevelCount() const override;
     KitchenLevelList& Levels() const { return *levelList; }
     int GetLevelGroupSize() const override { return LEVEL_GROUP_SIZE; }
@@ -151,6 +159,8 @@ public:
 
     /// Whether a starter on the map may begin a run now.
     bool MayStart() const;
+    /// In seconds: no level of it is won sooner. By default the quickest stage of its levels.
+    virtual float ShortestWin() const;
 
 protected:
     explicit LevelBasedEventData(const std::string& keyPrefix);

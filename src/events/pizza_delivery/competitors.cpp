@@ -1,5 +1,7 @@
 #include "events/pizza_delivery/competitors.hpp"
 
+#include <cstdlib>
+
 namespace PizzaDelivery {
 
 namespace {
@@ -30,6 +32,10 @@ void ScoreCalculator_Simple::Describe(engine::Schema& schema) {
 
 int ScoreCalculator_Simple::GetScore(int lossCount) const {
     return scores.at(std::max(0, std::min(lossCount, int(scores.size()) - 1)));
+}
+
+int ScoreCalculator_Simple::MostOfAWin() const {
+    return scores.empty() ? 0 : std::max(0, std::ranges::max(scores));
 }
 
 void TimeStep::Describe(engine::Schema& schema) {
@@ -68,6 +74,14 @@ int RivalProgressionData::DrawGain(const ScoreCalculator& calculator, int applie
         if (engine::Random::Value() < winStep.probability)
             gain += calculator.GetScore(winStep.GetRandomLossCountBeforeWin(losses));
     return gain;
+}
+
+int RivalProgressionData::MostGain(const ScoreCalculator& calculator, int elapsedMinutes, int playerWins) const {
+    std::int64_t draws = 0;
+    for (const TimeStep& step : timeSteps)
+        if (step.interval != 0 && step.probability > 0) draws += std::max(elapsedMinutes, 0) / std::abs(step.interval);
+    if (winStep.probability > 0) draws += std::max(playerWins, 0);
+    return engine::ClampToInt(draws * calculator.MostOfAWin());
 }
 
 void RivalGroup::Describe(engine::Schema& schema) {

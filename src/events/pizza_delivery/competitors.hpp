@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -11,11 +12,15 @@ namespace PizzaDelivery {
 /// Someone in the race.
 class Competitor : public engine::DataAsset {
 public:
-    /// Within the race's range, whatever the preferences file says.
-    int Score() const { return std::clamp(score->Get(), 0, maxScore); }
+    /// Within the race's range, and no higher than could have been earned in the race so far, whatever the
+    /// preferences file says.
+    int Score() const { return std::clamp(score->Get(), 0, mostEarned ? std::min(maxScore, mostEarned()) : maxScore); }
     void SetScore(int value);
-    /// The race's last goal, which no score passes.
-    void HoldScoresTo(int max) { maxScore = max; }
+    /// The race's last goal, which no score passes, and the most that could have been earned by now.
+    void HoldScoresTo(int max, std::function<int()> mostEarnedSoFar) {
+        maxScore = max;
+        mostEarned = std::move(mostEarnedSoFar);
+    }
     /// How far the race screen has counted.
     int LastDisplayedScore() const { return *lastDisplayedScore; }
     void SetLastDisplayedScore(int value) { lastDisplayedScore->Set(value); }
@@ -30,6 +35,7 @@ protected:
 private:
     std::optional<PrefInt> score, lastDisplayedScore;
     int maxScore = std::numeric_limits<int>::max();
+    std::function<int()> mostEarned;
 };
 
 class Player : public Competitor {
@@ -57,6 +63,8 @@ private:
 class ScoreCalculator : public engine::DataAsset {
 public:
     virtual int GetScore(int lossCount) const = 0;
+    /// The most that one win can earn.
+    virtual int MostOfAWin() const = 0;
 };
 
 class ScoreCalculator_Simple : public ScoreCalculator {
@@ -64,6 +72,7 @@ public:
     void Describe(engine::Schema& schema) override;
     /// The last entry serves every larger count.
     int GetScore(int lossCount) const override;
+    int MostOfAWin() const override;
 
 private:
     std::vector<int> scores;
@@ -99,6 +108,8 @@ public:
     /// player's wins, each of which is given as the losses before it.
     int DrawGain(const ScoreCalculator& calculator, int appliedMinutes, int elapsedMinutes,
                  const std::vector<int>& playerWins) const;
+    /// What the luckiest of draws would give in as many minutes and player's wins.
+    int MostGain(const ScoreCalculator& calculator, int elapsedMinutes, int playerWins) const;
 
 private:
     std::vector<TimeStep> timeSteps;

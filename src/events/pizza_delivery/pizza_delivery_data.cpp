@@ -4,6 +4,7 @@
 #include <set>
 
 #include "belko_assets/storage/preference_codec.hpp"
+#include "events/framework/worlds_pace.hpp"
 #include "foundation/names/username_generator.hpp"
 #include "foundation/time/game_clock.hpp"
 #include "gamedata/kitchen_content/kitchen_info.hpp"
@@ -36,7 +37,7 @@ void Data::Check(std::vector<std::string>& problems) {
         if (!ids.insert(rival->Id()).second) problems.push_back(fmt::format("two rivals have the id {}", rival->Id()));
     // Reading every world's levels takes longer than a frame, so the game trusts the authored figure and the check
     // holds it to the worlds.
-    const float quickest = QuickestStageOfTheWorlds();
+    const float quickest = WorldsPace::Of(worlds).shortestWin;
     if (shortestWin <= 0 || shortestWin > quickest)
         problems.push_back(
             fmt::format("its shortest win, {} s, must lie above 0 and within the quickest stage of its "
@@ -47,7 +48,17 @@ void Data::Check(std::vector<std::string>& problems) {
 void Data::OnCreate() {
     EventData::OnCreate();
     if (goals.empty()) return;
-    for (Competitor* competitor : GetCompetitors()) competitor->HoldScoresTo(MaxRequiredScore());
+    // A score is read within what its wins, or the rival's luck, could have earned since the race began.
+    player->HoldScoresTo(MaxRequiredScore(), [this] {
+        return engine::ClampToInt(std::int64_t(MostWinsSoFar(shortestWin)) * scoreCalculator->MostOfAWin());
+    });
+    // The rivals' minutes are counted as they are answered, on the local clock, which a journey east moves on.
+    for (const RivalGroup& group : rivalGroups)
+        for (auto& rival : group.rivals)
+            rival->HoldScoresTo(MaxRequiredScore(), [this, &group] {
+                const int minutes = std::max(MinutesRunAt(engine::DateTime::Now()), int(SecondsRunSoFar() / 60));
+                return group.progressionData->MostGain(*scoreCalculator, minutes, MostWinsSoFar(shortestWin));
+            });
 }
 
 const Competitor* Data::Winner() const {
@@ -130,19 +141,6 @@ std::vector<int> Data::UnappliedPlayerWins(int most) const {
 
 int Data::MostWinsBetween(engine::DateTime from, engine::DateTime to) const {
     return EventData::MostWinsBetween(from, to, shortestWin);
-}
-
-float Data::QuickestStageOfTheWorlds() const {
-    float shortest = std::numeric_limits<float>::infinity();
-    for (const auto& world : worlds) {
-        // Held only as long as it is read: a world that is not on show need not stay loaded.
-        const auto levels = world.Hold();
-        for (const auto& level : levels.Result().Levels())
-            for (int index = 0; index < Level::subLevelCount; ++index)
-                if (const SubLevel* stage = level->GetSubLevel(index))
-                    shortest = std::min(shortest, stage->ShortestWin());
-    }
-    return shortest;
 }
 
 const EventSchedule& Data::Schedule() const {

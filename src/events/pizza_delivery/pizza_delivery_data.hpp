@@ -58,7 +58,6 @@ private:
     void AddScore(Competitor& competitor, int gain) const;
     /// `UpdateRivalScores`, whoever has won.
     void AnswerRivals();
-    float QuickestStageOfTheWorlds() const;
     /// The latest, no more than `most` of them.
     std::vector<int> UnappliedPlayerWins(int most) const;
 

@@ -1,5 +1,6 @@
 #include "events/water_park/leaderboard_data.hpp"
 
+#include <cstdlib>
 #include <set>
 
 #include "events/water_park/water_park_data.hpp"
@@ -33,7 +34,16 @@ void Rival::Describe(engine::Schema& schema) {
 }
 
 int Rival::Score() const {
-    return data->GetDefaultBallCountForLevels(CurrentLevelIndex());
+    return data->GetDefaultBallCountForLevels(LevelsPassed());
+}
+
+int Rival::LevelsPassed() const {
+    return std::clamp(CurrentLevelIndex().Get(), 0, data->LeaderboardData().MostLevelsOf(*this));
+}
+
+void Rival::PassLevels(int levels) const {
+    // From what is read, so that a damaged count neither holds the rival back for good nor carries it away.
+    CurrentLevelIndex() = engine::AddSaturated(LevelsPassed(), levels);
 }
 
 void Rival::Reset(const UsernameGenerator& names) const {
@@ -62,6 +72,14 @@ int RivalProgressionData::RollLevels(int appliedMinutes, int elapsedMinutes, int
         }
     for (int win = 0; win < playerWins; ++win) levels += Random::Value() < winStep;
     return levels;
+}
+
+int RivalProgressionData::MostLevels(int elapsedMinutes, int playerWins) const {
+    std::int64_t levels = 0;
+    for (const TimeStep& step : timeSteps)
+        if (step.interval != 0 && step.probability > 0) levels += std::max(elapsedMinutes, 0) / std::abs(step.interval);
+    if (winStep > 0) levels += std::max(playerWins, 0);
+    return engine::ClampToInt(levels);
 }
 
 void RivalGroup::Describe(engine::Schema& schema) {
@@ -102,7 +120,7 @@ void LeaderboardData::UpdateRivalScores() {
     const int wins = std::clamp(stored, 0, possible);
     for (const RivalGroup& group : rivalGroups)
         for (const auto& rival : group.rivals)
-            rival->CurrentLevelIndex() += group.progressionData.RollLevels(applied, elapsed, wins);
+            rival->PassLevels(group.progressionData.RollLevels(applied, elapsed, wins));
 
     data->UnappliedPlayerWins = 0;
     lastScoreUpdateDate = now;
@@ -114,6 +132,18 @@ std::vector<const Rival*> LeaderboardData::GetRivals() const {
     for (const RivalGroup& group : rivalGroups)
         for (const auto& rival : group.rivals) rivals.push_back(&*rival);
     return rivals;
+}
+
+int LeaderboardData::MostLevelsOf(const Rival& rival) const {
+    const DateTime now = DateTime::Now();
+    for (const RivalGroup& group : rivalGroups)
+        for (const auto& member : group.rivals)
+            if (&*member == &rival)
+                // Its minutes are counted as they are answered, on the local clock, which a journey east moves on.
+                return group.progressionData.MostLevels(
+                    std::max(data->MinutesRunAt(now), int(data->SecondsRunSoFar() / 60)),
+                    data->MostWinsSoFar(data->ShortestWin()));
+    return 0;
 }
 
 std::vector<const Competitor*> LeaderboardData::GetCompetitors() const {

@@ -39,10 +39,13 @@ public:
 
     /// The balls of all the levels that it has passed.
     int Score() const override;
+    /// Whatever the preferences file says, no fewer than none and no more than its group's luck could have given.
+    int LevelsPassed() const;
+    void PassLevels(int levels) const;
     CompetitorProfile Profile() const override { return RivalProfile(KeyPrefix()).Get(); }
 
     int Id() const { return id; }
-    /// How many levels it has passed.
+    /// How many levels it has passed, as stored.
     PrefInt CurrentLevelIndex() const { return PrefInt(KeyPrefix() + "CurrentLevelIndex"); }
     /// Makes a newcomer of it.
     void Reset(const UsernameGenerator& names) const;
@@ -71,6 +74,8 @@ struct RivalProgressionData {
     void Describe(engine::Schema& schema);
     /// The levels passed after minute `appliedMinutes`, up to and including minute `elapsedMinutes`.
     int RollLevels(int appliedMinutes, int elapsedMinutes, int playerWins) const;
+    /// What the luckiest of rolls would give in as many minutes and wins.
+    int MostLevels(int elapsedMinutes, int playerWins) const;
 };
 
 struct RivalGroup {
@@ -91,6 +96,8 @@ public:
     void UpdateRivalScores();
 
     std::vector<const Rival*> GetRivals() const;
+    /// The most levels that a rival could have passed in the run so far.
+    int MostLevelsOf(const Rival& rival) const;
     /// The player, and then the rivals as they are listed.
     std::vector<const Competitor*> GetCompetitors() const;
     /// From the first rank down.

@@ -54,6 +54,8 @@ public:
     /// The most levels that a player could have won between the two moments: none is won in less than the shortest
     /// of the park's levels, and all within the run's time.
     int MostWinsBetween(engine::DateTime from, engine::DateTime to) const;
+    /// In seconds: the quickest first stage among the park's levels, which is the stage that they play.
+    float ShortestWin() const override;
 
     /// Whether the splashing game follows a win of that level.
     bool IsWaterSplashLevel(int levelIndex) const;
@@ -82,8 +84,6 @@ private:
     int LastLevelIndex() const override { return std::numeric_limits<int>::max() - 1; }
     void ResetProgress() override;
     void OnStarted() override;
-    /// In seconds: the quickest first stage among the park's levels, which is the stage that they play.
-    float ShortestWin() const;
 
     PrefInt ballCount{"waterPark_ballCount"};
     engine::Asset<WaterPark::LeaderboardData> leaderboardData;

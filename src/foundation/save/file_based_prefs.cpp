@@ -30,7 +30,7 @@ constexpr std::string_view carriedKey = "CarriedPreferences";
 struct Store {
     std::optional<Model> latestData;
     SaveState fileState = SaveState::ok, mirrorState = SaveState::ok;
-    bool loadFinished = false, dontSaveToFile = false;
+    bool loadFinished = false;
     platform::WriteResult lastSave = platform::WriteResult::Written;
 };
 
@@ -67,14 +67,12 @@ bool FlushPreferences() {
     return false;
 }
 
+/// Every save tries the file again, whatever became of the last: the player may have made room, or given the right.
 platform::WriteResult WriteFile(std::string_view data) {
-    bool& dontSaveToFile = engine::Slot<Store>().dontSaveToFile;
-    if (dontSaveToFile) return platform::WriteResult::Denied;
-
     const auto result = platform::Files().Write(FileBasedPrefs::SaveFileName, data);
     if (result == platform::WriteResult::Written) return result;
-    dontSaveToFile = result == platform::WriteResult::Denied;
-    LogException(dontSaveToFile ? "The save file may not be written" : "Writing the save file failed");
+    LogException(result == platform::WriteResult::Denied ? "The save file may not be written"
+                                                         : "Writing the save file failed");
     return result;
 }
 
@@ -156,6 +154,24 @@ Source ReadOrMoveFile() {
     return old;
 }
 
+/// Before the store starts over, what could not be read is kept beside, as damaged preferences are: it is the player's
+/// progress, and it may yet be mended by hand.
+void KeepDamaged(const Source& file, const Source& mirror) {
+    auto& files = platform::Files();
+    const std::string keptFile = std::string(FileBasedPrefs::SaveFileName) + ".damaged";
+    if (file.state == SaveState::broken && files.Exists(FileBasedPrefs::SaveFileName)) {
+        if (files.Rename(FileBasedPrefs::SaveFileName, keptFile))
+            engine::Log::Error("{} cannot be read; kept as {}", FileBasedPrefs::SaveFileName, keptFile);
+        else
+            LogException(fmt::format("{} cannot be read, nor kept aside", FileBasedPrefs::SaveFileName));
+    }
+    // The mirror is a preference, which the next save would write over.
+    const std::string keptMirror = std::string(FileBasedPrefs::saveKey) + ".damaged";
+    if (mirror.state == SaveState::broken &&
+        files.Write(keptMirror, platform::Prefs().GetString(FileBasedPrefs::saveKey)) == platform::WriteResult::Written)
+        engine::Log::Error("The save's mirror cannot be read; kept as {}", keptMirror);
+}
+
 Source ReadMirror() {
     if (!platform::Prefs().HasKey(FileBasedPrefs::saveKey)) return {SaveState::notExist};
     return Parse(platform::Prefs().GetString(FileBasedPrefs::saveKey), "SAVE MIRROR");
@@ -170,7 +186,10 @@ void LoadInto(Store& store) {
 
     const bool mirrorWins = mirror.model && (!file.model || isFileStale);
     store.latestData = std::move(mirrorWins ? mirror.model : file.model);
-    if (!store.latestData) FileBasedPrefs::DeleteAll();
+    if (!store.latestData) {
+        KeepDamaged(file, mirror);
+        FileBasedPrefs::DeleteAll();
+    }
     store.loadFinished = true;
 }
 

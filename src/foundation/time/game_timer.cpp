@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "belko_assets/storage/date_text.hpp"
+#include "foundation/analytics/tovo_segment.hpp"
 #include "foundation/save/saved.hpp"
 
 using engine::Calendar;
@@ -28,12 +29,11 @@ void SetNextDay(DateTime midnight) {
 }
 
 /// The stored next day; none yet is today, so that a first start begins a day. In place of one that cannot be read
-/// or that lies beyond tomorrow, which play cannot have written, the coming midnight: the day it had begun is not
-/// taken, nor a new one given.
+/// or that play cannot have written, the coming midnight: the day it had begun is not taken, nor a new one given.
 DateTime CurrentNextDay() {
     if (!StoredNextDay().Exists()) return Calendar::Today();
     const auto nextDay = GameTimer::SavedNextDay();
-    if (nextDay && *nextDay <= Calendar::Today().AddDays(1)) return *nextDay;
+    if (nextDay && GameTimer::IsPlayedDayEnd(*nextDay)) return *nextDay;
     const DateTime midnight = Calendar::Today().AddDays(1);
     SetNextDay(midnight);
     return midnight;
@@ -60,13 +60,18 @@ engine::Signal<int>& GameTimer::NewDayEvent() {
 DateTime GameTimer::NextDay() {
     return CurrentNextDay();
 }
+bool GameTimer::IsPlayedDayEnd(DateTime midnight) {
+    return midnight <= Calendar::Today().AddDays(1) && midnight >= Calendar::LocalOf(TovoSegment::FirstOpenDate()).Date();
+}
+
 std::optional<DateTime> GameTimer::SavedNextDay() {
     return BelkoAssets::Utilities::ParseLocalDate(StoredNextDay().Get());
 }
 
 std::string GameTimer::TimeToNextDayText() {
     const engine::TimeSpan left = std::max(NextDay() - Calendar::Now(), engine::TimeSpan());
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    // A journey west can put midnight more than a day away; its hours are all shown, not those beyond a day.
+    return fmt::format("{:02}:{:02}:{:02}", long(left.TotalHours()), left.Minutes(), left.Seconds());
 }
 
 void GameTimer::Describe(engine::Schema& schema) {

@@ -28,7 +28,10 @@ public:
     static engine::DateTime NextDay();
     /// As stored, if it can be read.
     static std::optional<engine::DateTime> SavedNextDay();
-    /// As "hh:mm:ss".
+    /// Whether play can have written this midnight of the calendar as a day's end: none lies beyond tomorrow's, nor
+    /// before the day the game was first opened.
+    static bool IsPlayedDayEnd(engine::DateTime midnight);
+    /// As "hh:mm:ss", with every hour: a wait of 31 hours reads "31:00:00".
     static std::string TimeToNextDayText();
 
     void Describe(engine::Schema& schema) override;

@@ -87,5 +87,5 @@ void Energy::OfferNotification() {
 }
 
 NotifInfoClass Energy::CalculateEnergyTime() {
-    return {.tag = "energy", .date = (engine::DateTime::Now() + recoveringTime.RemainingTime()).AddSeconds(-5)};
+    return {.tag = "energy", .date = (NotificationClockNow() + recoveringTime.RemainingTime()).AddSeconds(-5)};
 }

@@ -46,6 +46,5 @@ bool DailyBonusInfo::IsAvailableLevel() const {
 
 NotifInfoClass DailyBonusInfo::CalculateDailyBonusTime() {
     const int hour = (dailyBonus_Remote->NotifHour() % 24 + 24) % 24;
-    const engine::DateTime local = engine::Calendar::Today().AddHours(hour).AddDays(HasClaimed() ? 1 : 0);
-    return {.tag = "dailyBonus", .date = engine::Calendar::MomentOf(local)};
+    return {.tag = "dailyBonus", .date = NotificationClockNow().Date().AddHours(hour).AddDays(HasClaimed() ? 1 : 0)};
 }

@@ -1,5 +1,6 @@
 #include "gamedata/goals/daily_task_manager.hpp"
 
+#include "belko_assets/advertisement/watch_count.hpp"
 #include "belko_assets/storage/prefs.hpp"
 #include "foundation/save/saved.hpp"
 #include "gamedata/goals/goal_text.hpp"
@@ -13,7 +14,8 @@ const engine::Registration<DailyTask, DailyTaskManager> registration;
 
 constexpr int firstLevelIndex = 24;
 
-const PrefInt currentTaskIndex{"CurrentTaskIndex"}, watchCount{"TaskRefreshAdWatchCount"};
+const PrefInt currentTaskIndex{"CurrentTaskIndex"};
+const WatchCount watchCount{"TaskRefreshAdWatchCount"};
 const PrefBool isRewardCollected{"IsTaskRewardCollected"};
 const SavedBool isFirstDailyTask{"IsFirstDailyTask", true};
 
@@ -130,11 +132,15 @@ bool DailyTaskManager::CanWatchAd() const {
 }
 
 int DailyTaskManager::RemainingAds() const {
-    return ad_Remote->DailyTaskAdLimit() - WatchCount();
+    return watchCount.Left(ad_Remote->DailyTaskAdLimit());
 }
 
 int DailyTaskManager::WatchCount() const {
-    return watchCount;
+    return watchCount.Watched(ad_Remote->DailyTaskAdLimit());
+}
+
+void DailyTaskManager::AddWatch() {
+    watchCount.Add();
 }
 
 void DailyTaskManager::SetWatchCount(int count) {

@@ -76,6 +76,7 @@ public:
     int RemainingAds() const;
     int WatchCount() const;
     void SetWatchCount(int count);
+    void AddWatch();
 
     /// True until the first tasks have been dealt.
     bool IsFirstDailyTask() const;

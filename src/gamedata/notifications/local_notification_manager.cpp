@@ -42,10 +42,9 @@ void LocalNotificationManager::OnPause(bool paused) {
 
 void LocalNotificationManager::SetNotification_ScheduleRetuntion() const {
     const LocalNotification_Remote& timetable = localNotif_data->Data();
-    const DateTime now = DateTime::Now();
+    const DateTime now = NotificationClockNow();
     const int minutes = engine::Random::Range(0, std::clamp(timetable.minuteRange, 0, minutesPerDay) + 1);
-    const DateTime base = engine::Calendar::MomentOf(
-        RetentionBaseTime(engine::Calendar::Now(), timetable.startClock, minutes, timetable.startDiff_tillClock));
+    const DateTime base = RetentionBaseTime(now, timetable.startClock, minutes, timetable.startDiff_tillClock);
     for (const LocalNotifClass& notif : timetable.notifs)
         ScheduleTerms(notif.title, notif.content,
                       testMode ? now.AddSeconds(notif.delay + 30.0) : base.AddHours(notif.delay));
@@ -71,8 +70,6 @@ void LocalNotificationManager::ScheduleTerms(const std::string& titleName, const
 void LocalNotificationManager::ScheduleLocalNotification_Date(std::string title, std::string body,
                                                               DateTime date) const {
     if (title.empty() && body.empty()) return engine::Log::Error("A notification names no text that this version has");
-    // The device shows it by its own clock, which may be behind the game's.
-    date = date + (engine::WallClock::UtcNow() - DateTime::Now()) + engine::WallClock::UtcOffset();
     platform::Notifications().Schedule({std::move(title), std::move(body), date, "icon_0", "icon_1"}, ChannelId());
 }
 

@@ -7,7 +7,7 @@
 class LocalNotification_RemoteConfigData;
 
 /// When a series of reminders begins: at `startClock` and so many minutes, today if that hour is more than
-/// `leastHoursAhead` away, else tomorrow.
+/// `leastHoursAhead` away, else tomorrow. `now` is on the device's clock, whose hours the player lives by.
 engine::DateTime RetentionBaseTime(engine::DateTime now, int startClock, int minutes, int leastHoursAhead);
 
 /// Schedules reminders whenever the player leaves, and cancels them on their return.
@@ -19,6 +19,7 @@ public:
     void OnQuit() override { OnPause(true); }
 
     void SetNotification_ScheduleRetuntion() const;
+    /// `date` is on the device's clock (`NotificationClockNow`).
     void ScheduleLocalNotification_Date(std::string title, std::string body, engine::DateTime date) const;
     /// By graphemes, for a system that cannot order right-to-left text itself. Those that we run on can.
     static std::string ReverseString(std::string_view input);

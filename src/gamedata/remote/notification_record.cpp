@@ -6,6 +6,10 @@ namespace {
 const engine::Registration<LocalNotification_RemoteConfigData> registration;
 }
 
+engine::DateTime NotificationClockNow() {
+    return engine::WallClock::Now();
+}
+
 void LocalNotifClass::Describe(engine::Schema& schema) {
     schema.Field("title", title);
     schema.Field("content", content);

@@ -14,10 +14,14 @@ struct LocalNotifClass {
     void Describe(engine::Schema& schema);
 };
 
+/// The device's own clock, in its current zone, by which a notification fires. Every date given to one is on it: an
+/// hour of the day is read on it, and a wait that the game's clock measures, such as energy filling up, is added to it.
+engine::DateTime NotificationClockNow();
+
 /// A reminder that a feature asks for. The feature gives the tag and the date; the record has the texts of each tag.
 struct NotifInfoClass {
     std::string tag, title, content;
-    engine::DateTime date;
+    engine::DateTime date;  // on `NotificationClockNow`'s clock
 
     void Describe(engine::Schema& schema);
 };

@@ -25,12 +25,9 @@ bool AnyRemoteConfigData::HasRemoteValue() const {
 }
 
 bool AnyRemoteConfigData::UpdateDataFromFirebase() {
-    const std::string json = platform::Remote().GetString(remote_key);
-    if (json.empty()) {
-        engine::Log::Info("RemoteConfig {} has no remote value, and keeps its own", remote_key);
-        return false;
-    }
     try {
+        // A record that the server has no value for fails here too, as the empty text that it reads.
+        const std::string json = platform::Remote().GetString(remote_key);
         MergeIn(json);
         engine::Log::Info("RemoteConfig {} updating with value: {}", remote_key, json);
         isFetched = true;
@@ -46,10 +43,8 @@ bool AnyRemoteConfigData::UpdateDataFromFirebase() {
 void UpdateEachFromFirebase(const std::vector<engine::Asset<AnyRemoteConfigData>>& records) {
     std::vector<std::string_view> absent;
     for (const auto& record : records) {
-        if (record->HasRemoteValue())
-            record->UpdateDataFromFirebase();
-        else
-            absent.push_back(record->RemoteKey());
+        if (!record->HasRemoteValue()) absent.push_back(record->RemoteKey());
+        record->UpdateDataFromFirebase();
     }
     if (!absent.empty())
         engine::Log::Info("RemoteConfig has no remote value for {}, which keep their own", fmt::join(absent, ", "));

@@ -26,8 +26,8 @@ public:
     virtual void LoadData();
     /// Whether the fetched configuration holds a value for this record.
     bool HasRemoteValue() const;
-    /// Merges the remote value over the data, announces it and caches it. False when it was refused, which is
-    /// logged as an error, or there was none, which is not.
+    /// Merges the remote value over the data, announces it and caches it. False when it was refused or there was
+    /// none, which is logged as an error.
     bool UpdateDataFromFirebase();
     void SaveData();
     /// Each member of the data, as JSON text.
@@ -43,8 +43,8 @@ private:
     engine::Signal<> fetched;
 };
 
-/// Updates each record from the fetched configuration. Those that it has no value for keep theirs, and are named
-/// in one line, so that the refusals stand out.
+/// Updates each record from the fetched configuration. Those that it has no value for keep theirs; besides the
+/// failure that each logs, they are named together in one line.
 void UpdateEachFromFirebase(const std::vector<engine::Asset<AnyRemoteConfigData>>& records);
 
 /// Gives a price that a remote value has made negative the value that it had, since spending it would pay the

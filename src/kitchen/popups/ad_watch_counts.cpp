@@ -1,24 +1,43 @@
 #include "kitchen/popups/ad_watch_counts.hpp"
 
+#include "belko_assets/storage/date_text.hpp"
 #include "foundation/time/game_timer.hpp"
+
+using engine::Calendar;
+using engine::DateTime;
 
 namespace {
 
-void OnNewDay() {
-    AdWatchCounts::ResetRevives();
-    AdWatchCounts::DoubleCoin().Set(0);
+/// The midnight at which today's counts end, a day of the calendar and so local, as the map's next day is. Counts
+/// stored before it was kept end where the map's day does.
+const PrefString countsEnd{"AdWatchCountsNextDay"};
+
+void SetCountsEnd(DateTime midnight) {
+    countsEnd = BelkoAssets::Utilities::FormatLocalDate(midnight);
+}
+
+DateTime CountsEnd() {
+    if (!countsEnd.Exists()) return GameTimer::NextDay();
+    const auto end = BelkoAssets::Utilities::ParseLocalDate(countsEnd.Get());
+    if (end && GameTimer::IsPlayedDayEnd(*end)) return *end;
+    // A day's end that cannot be read, or that play cannot have written, renews nothing; it becomes the coming
+    // midnight.
+    const DateTime midnight = Calendar::Today().AddDays(1);
+    SetCountsEnd(midnight);
+    return midnight;
 }
 
 }  // namespace
 
-void AdWatchCounts::ResetRevives() {
+void AdWatchCounts::RenewIfDayIsOver() {
+    // The day as the map's clock counts it (see `GameTimer`), so that both see the same midnight.
+    const DateTime now = Calendar::Now();
+    if (now <= CountsEnd()) return;
     for (const char* kind : {"AT", "AC", "SC"}) Revive(kind).Set(0);
-}
-
-bool AdWatchCounts::IsDayOver() {
-    return engine::Calendar::Now() > GameTimer::NextDay();
+    DoubleCoin().Set(0);
+    SetCountsEnd(now.Date().AddDays(1));
 }
 
 void AdWatchCounts::Initialize() {
-    GameTimer::NewDayEvent().Add(&OnNewDay);
+    GameTimer::NewDayEvent().Add(&RenewIfDayIsOver);
 }

@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "belko_assets/storage/prefs.hpp"
+#include "belko_assets/advertisement/watch_count.hpp"
 
 /// How many of the kitchen's rewarded ads have been watched today.
 struct AdWatchCounts {
     /// `kind` is "AT" (extra time), "AC" (extra customers) or "SC" (second chance).
-    static PrefInt Revive(const std::string& kind) { return PrefInt("ReviveWatchCount_" + kind); }
-    static PrefInt DoubleCoin() { return PrefInt("DoubleCoinWatchCount"); }
-    static void ResetRevives();
+    static WatchCount Revive(const std::string& kind) { return WatchCount("ReviveWatchCount_" + kind); }
+    static WatchCount DoubleCoin() { return WatchCount("DoubleCoinWatchCount"); }
 
-    /// Midnight has passed since the map's clock last looked. That clock does not run in a kitchen.
-    static bool IsDayOver();
-    /// A load-time hook: from now on, a new day that the map notices resets all the counts.
+    /// Clears every count when the day that they count has ended: once a day, as soon as a kitchen's popup or the
+    /// map's clock sees midnight pass, whichever comes first. The map's clock does not run in a kitchen, so a level
+    /// played across midnight renews them there, and the map's new day that follows leaves them as they are.
+    static void RenewIfDayIsOver();
+    /// A load-time hook: from now on, a new day that the map notices renews the counts too.
     static void Initialize();
 };

@@ -115,7 +115,7 @@ void FailMenu::Open(PromptType type) {
     currentPromptType = type;
     currentPrice = CurrentTerms().price;
     ChooseLoseConfirmations();
-    if (AdWatchCounts::IsDayOver()) AdWatchCounts::ResetRevives();
+    AdWatchCounts::RenewIfDayIsOver();
 
     headerText->SetTerm(CurrentCause().header);
     causeImage->SetSprite(CurrentCause().picture);
@@ -174,7 +174,7 @@ void FailMenu::ApplyBooster() {
 
 int FailMenu::RemainingAds() const {
     const Terms terms = CurrentTerms();
-    return terms.dailyAdLimit - AdWatchCounts::Revive(terms.adKind).Get();
+    return AdWatchCounts::Revive(terms.adKind).Left(terms.dailyAdLimit);
 }
 
 bool FailMenu::IsAdAvailable() const {
@@ -194,7 +194,7 @@ void FailMenu::ViewAdButtonClickedEventHandler() {
 void FailMenu::OnVideoAdShowEvent(bool rewarded) {
     if (!rewarded || !IsShown()) return;
     SendAdEvent(true);
-    ++AdWatchCounts::Revive(CurrentTerms().adKind);
+    AdWatchCounts::Revive(CurrentTerms().adKind).Add();
     Dismiss();
 
     auto& level = LevelManager::Current();

@@ -88,11 +88,11 @@ void WinMenu_New::ShowRewards() const {
 }
 
 int WinMenu_New::RemainingAds() const {
-    return adRemote->DoubleCoinAdLimit() - AdWatchCounts::DoubleCoin().Get();
+    return AdWatchCounts::DoubleCoin().Left(adRemote->DoubleCoinAdLimit());
 }
 
 void WinMenu_New::DecideDoubleCoinOffer() const {
-    if (AdWatchCounts::IsDayOver()) AdWatchCounts::DoubleCoin().Set(0);
+    AdWatchCounts::RenewIfDayIsOver();
     const bool isItsTurn = engine::Slot<WinMenuStatics>().showAdIndex++ % std::max(adRemote->Spacing(), 1) == 0;
     doubleCoinButton->SetActive(videoAd->IsReady() && isItsTurn &&
                                 PlayerInfo::LevelIndex() + 1 >= adRemote->StartLevel() && RemainingAds() > 0);
@@ -116,7 +116,7 @@ void WinMenu_New::OnDoubleCoinButtonClicked() {
 void WinMenu_New::OnVideoAdShowEvent(bool rewarded) {
     if (!rewarded) return;
     AdEvent::SendAnalyticEvent(adName, true, RemainingAds());
-    ++AdWatchCounts::DoubleCoin();
+    AdWatchCounts::DoubleCoin().Add();
     doubleCoinButton->SetActive(false);
 
     // The level's own coins are booked with its result; this is their double.

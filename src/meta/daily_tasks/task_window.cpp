@@ -58,7 +58,7 @@ void DailyTaskItem::Collect() {
 
 void DailyTaskItem::SwapForAd() {
     const auto onAdWatched = [this] {
-        Manager().SetWatchCount(Manager().WatchCount() + 1);
+        Manager().AddWatch();
         Swap();
     };
     AdEvent::Instance().ShowAd(this, onAdWatched, "Task", Manager().RemainingAds());

@@ -28,6 +28,7 @@ void LevelButton::Describe(engine::Schema& schema) {
     schema.Required("newLevelEffect", newLevelEffect);
     schema.Required("extraJobEffect", extraJobEffect);
     schema.Required("extraJobStars", extraJobStars);
+    schema.Required("starRow", starRow);
     schema.Field("stars", stars);
     schema.Action("OnClick", &LevelButton::OnClick);
     schema.Action("OnUnlockingAnimationEnded", &LevelButton::OnUnlockingAnimationEnded);
@@ -49,7 +50,9 @@ void LevelButton::ShowState() {
     newLevelEffect->SetActive(isNew);
     extraJobEffect->SetActive(isExtra);
     extraJobStars->SetActive(isExtra);
-    for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i + 1 == int(state.levelState));
+    const int won = int(state.levelState) - int(LevelState::NewLevel);
+    starRow->SetActive(state.levelState >= LevelState::OneStar && state.levelState <= LevelState::ThreeStars);
+    for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < won);
     keyCard->SetActive(state.keyCard);
 
     animator->SetEnabled(state.isAnimating);

@@ -45,7 +45,9 @@ private:
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Text> levelNumberText;
     engine::Ref<engine::Object> keyCard, newLevelEffect, extraJobEffect, extraJobStars;
-    /// The pictures of one, two and three stars.
+    /// Shown for a level won.
+    engine::Ref<engine::Object> starRow;
+    /// What lights each of its stars, in the order that they light: one for each sub-level won.
     std::vector<engine::Ref<engine::Object>> stars;
 
     int index = 0;

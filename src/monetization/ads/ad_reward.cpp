@@ -34,7 +34,7 @@ bool AdReward::CanWatch() const {
 }
 
 void AdReward::AddReward() {
-    ++StoredWatchCount();
+    StoredWatchCount().Add();
     onAdWatchd.Raise();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "belko_assets/storage/prefs.hpp"
+#include "belko_assets/advertisement/watch_count.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/engine.hpp"
 
@@ -27,9 +27,9 @@ public:
     int WatchLimit() const { return watchLimit; }
     void SetWatchLimit(int limit) { watchLimit = limit; }
     /// Today's.
-    int WatchCount() const { return StoredWatchCount(); }
+    int WatchCount() const { return StoredWatchCount().Watched(watchLimit); }
     void ResetWatchCount() { StoredWatchCount() = 0; }
-    int RemainingAds() const { return watchLimit - WatchCount(); }
+    int RemainingAds() const { return StoredWatchCount().Left(watchLimit); }
     /// Whether it is on offer. That an ad is loaded is for the `AdEvent` to say.
     bool CanWatch() const;
 
@@ -53,7 +53,7 @@ protected:
     void RestartSpacing() { spaceCount = 0; }
 
 private:
-    PrefInt StoredWatchCount() const { return PrefInt(TypeName() + "WatchCount"); }
+    ::WatchCount StoredWatchCount() const { return ::WatchCount(TypeName() + "WatchCount"); }
 
     engine::Sprite sprite;
     AdType type = AdType::Gem;

@@ -1,6 +1,7 @@
 #include "monetization/ads/video_ad.hpp"
 
 #include "belko_assets/advertisement/ad_manager.hpp"
+#include "belko_assets/advertisement/watch_count.hpp"
 #include "belko_assets/storage/prefs.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
@@ -10,7 +11,7 @@ namespace {
 
 const engine::Registration<VideoAd, LimitedVideoAd> registration;
 
-const PrefInt seenAdsCount{"rewarded_seenAdsCount"};
+const WatchCount seenAdsCount{"rewarded_seenAdsCount"};
 const PrefDate lastTime{"rewarded_Ads_LastTime"};
 
 }  // namespace
@@ -46,7 +47,7 @@ void LimitedVideoAd::Describe(engine::Schema& schema) {
 }
 
 bool LimitedVideoAd::HasViewsLeft() const {
-    return seenAdsCount < limitCount;
+    return seenAdsCount.Left(limitCount) > 0;
 }
 
 void LimitedVideoAd::Show() {
@@ -56,8 +57,8 @@ void LimitedVideoAd::Show() {
 void LimitedVideoAd::InvokeShowEvent(bool rewarded) {
     VideoAd::InvokeShowEvent(rewarded);
     if (rewarded) {
-        seenAdsCount = std::min(seenAdsCount + 1, limitCount);
-        if (seenAdsCount == 1) lastTime = engine::DateTime::Now();
+        seenAdsCount = std::min(seenAdsCount.Watched(limitCount) + 1, limitCount);
+        if (seenAdsCount.Watched(limitCount) == 1) lastTime = engine::DateTime::Now();
         onAdCompleted.Invoke();
     }
     RunActions();
@@ -76,7 +77,7 @@ engine::DateTime LimitedVideoAd::CycleStart() const {
 double LimitedVideoAd::DeltaMinutes() {
     const auto now = engine::DateTime::Now();
     const double minutes = (now - CycleStart()).TotalMinutes();
-    if (minutes < refillTime || seenAdsCount == 0) return minutes;
+    if (minutes < refillTime || seenAdsCount.Watched(limitCount) == 0) return minutes;
     lastTime = now;
     seenAdsCount = 0;
     RunActions();
@@ -90,5 +91,5 @@ void LimitedVideoAd::OnFrame() {
         const auto left = engine::TimeSpan::FromMinutes(refillTime - DeltaMinutes());
         timerText->SetText(fmt::format("{} : {} : {}", int(left.TotalHours()), left.Minutes(), left.Seconds()));
     }
-    counterText->SetNumber(limitCount - seenAdsCount);
+    counterText->SetNumber(seenAdsCount.Left(limitCount));
 }

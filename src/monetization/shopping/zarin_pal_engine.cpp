@@ -3,6 +3,7 @@
 #include "belko_assets/storage/shopping_cache_manager.hpp"
 #include "engine/text/term_table.hpp"
 #include "foundation/save/file_based_prefs.hpp"
+#include "foundation/windows/notice.hpp"
 #include "monetization/shopping/purchase_verifier.hpp"
 #include "monetization/shopping/receipt_book.hpp"
 #include "monetization/shopping/shopping_manager.hpp"
@@ -20,6 +21,11 @@ constexpr float pendingTimeout = 15;  // real seconds
 
 using engine::Localization;
 using Shopping::ShoppingManager;
+
+void ZarinPalEngine::Describe(engine::Schema& schema) {
+    schema.Required("noticeTextManager", noticeTextManager);
+    schema.Required("noBrowserNotice", noBrowserNotice);
+}
 
 void ZarinPalEngine::Initialize() {
     Log("Initializing...");
@@ -45,7 +51,12 @@ void ZarinPalEngine::Purchase(const std::string& storeId) {
     // The payment is filed under the player's id, which may never have been saved yet.
     FileBasedPrefs::ManualySave();
     Log(url(PaymentService::Reader::log));
-    if (!platform::OpenUrl(url(PaymentService::Reader::service))) return InvokePurchaseFailed(storeId);
+    if (!platform::OpenUrl(url(PaymentService::Reader::service))) {
+        // Nothing was opened, so nothing waits to be confirmed: the purchase ends here, with that said.
+        LogError("No browser opened the payment page");
+        InvokePurchaseEnded();
+        return noticeTextManager->ShowNotice(noBrowserNotice.Translate());
+    }
     isPurchasing = true;  // for good: the player may come back and leave again before paying
 }
 

@@ -3,12 +3,15 @@
 #include "monetization/shopping/payment_service.hpp"
 #include "monetization/shopping/shopping_engine.hpp"
 
+class NoticeTextManager;
+
 namespace Monetization {
 
 /// Sells through the web gateway: the player pays in the browser, and whenever the game comes to the front it asks
 /// the payment service what has been paid. Prices are the English texts of the terms below "IAP/", in tomans.
 class ZarinPalEngine : public Shopping::ShoppingEngine {
 public:
+    void Describe(engine::Schema& schema) override;
     bool IsGlobal() override { return false; }
     std::vector<std::string> ProductIdOverrideQueries() override { return {"zarin"}; }
     void Initialize() override;
@@ -29,6 +32,9 @@ private:
     engine::Routine CheckPendingPayments();
     engine::Routine Settle(PaymentService::PendingPayment payment);
 
+    /// Tells the player that no browser came up, so nothing can have been paid.
+    engine::Asset<NoticeTextManager> noticeTextManager;
+    engine::Term noBrowserNotice;
     engine::RoutineHandle checks;
     bool isCheckWanted = false;
 };

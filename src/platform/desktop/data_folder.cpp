@@ -1,6 +1,7 @@
 #include "platform/desktop/data_folder.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,9 +19,14 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// Only a regular file is written. A FIFO would hold the game until something read it, and a device takes bytes that
+/// are then gone, so whatever else stands under the name is refused, without waiting for it to open.
 std::error_code WriteFile(const fs::path& path, int mode, std::string_view bytes, bool syncsToDisk) {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0600));
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | mode, 0600));
     if (!file.IsOpen()) return LastError();
+    struct stat status{};
+    if (fstat(file.Number(), &status) != 0) return LastError();
+    if (!S_ISREG(status.st_mode)) return std::make_error_code(std::errc::not_supported);
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
         if (written >= 0)
@@ -91,8 +97,11 @@ std::error_code DataFolder::Replace(const fs::path& file, std::string_view bytes
     fs::create_directories(file.parent_path(), error);
     if (error) return error;
 
+    // The draft is the game's own: whatever was left under its name, a FIFO or a link to elsewhere as much as a
+    // draft of a write that was cut short, goes, and the draft is made anew.
     const fs::path draft = fs::path(file) += ".tmp";
-    error = WriteFile(draft, O_TRUNC, bytes, syncsToDisk);
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT) return LastError();
+    error = WriteFile(draft, O_EXCL, bytes, syncsToDisk);
     if (!error) fs::rename(draft, file, error);
     if (error) {
         unlink(draft.c_str());

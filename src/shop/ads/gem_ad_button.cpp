@@ -1,5 +1,6 @@
 #include "shop/ads/gem_ad_button.hpp"
 
+#include "belko_assets/advertisement/ad_manager.hpp"
 #include "foundation/time/game_timer.hpp"
 #include "monetization/ads/ad_event.hpp"
 #include "monetization/ads/ad_reward.hpp"
@@ -38,7 +39,12 @@ void GemAdButtonController::Describe(engine::Schema& schema) {
 }
 
 void GemAdButtonController::OnCreate() {
+    using Ads = BelkoAssets::Advertisement::AdManager;
     GameTimer::NewDayEvent().Add(this, &GemAdButtonController::CheckButtonState);
+    Ads::RewardedAdFinished().Add(this, &GemAdButtonController::SetButtonState);
+    Ads::AdLoaded().Add(this, [this](Ads::Format format) {
+        if (format == Ads::Format::Rewarded) SetButtonState();
+    });
 }
 
 void GemAdButtonController::CheckButtonState() {

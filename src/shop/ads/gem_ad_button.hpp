@@ -22,7 +22,8 @@ private:
     engine::Asset<AdReward> adReward;
 };
 
-/// Shows that button when there is an ad to watch, as the map opens and as a day begins.
+/// Shows that button when there is an ad to watch: as the map opens and as a day begins, and again whenever an ad
+/// ends or one has loaded, since the one just watched leaves none ready until the next has come.
 class GemAdButtonController : public engine::Component {
 public:
     void Describe(engine::Schema& schema) override;

@@ -10,10 +10,14 @@ WaterPark::Data& WaterParkData() {
 }
 
 void BootWithWaterPark(GameDriver& game, int levelsWon) {
-    const auto playedSoFar = [levelsWon] {
+    const auto playedSoFar = [&game, levelsWon] {
         WaterPark::Data& park = WaterParkData();
         park.Start();
-        for (int level = 0; level < levelsWon; ++level) park.RecordWin();
+        // No level of the park is won in less than half a minute, and more wins would not be believed.
+        for (int level = 0; level < levelsWon; ++level) {
+            game.ShiftClock(engine::TimeSpan::FromSeconds(30));
+            park.RecordWin();
+        }
         park.SetLastAppliedRewardGroupIndex(park.GetCurrentLevelGroupIndex() - 1);
         park.HasRunOnboardingTutorial = levelsWon > 0;
         park.HasRunLeaderboardTutorial = levelsWon > 0;

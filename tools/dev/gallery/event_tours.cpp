@@ -88,6 +88,7 @@ const GalleryTour juiceParty("juice_party", [](GameDriver& game, const Shoot& sh
     ShootAndTap(game, shoot, "Help/OK", "juice_party_help");
     ShootWhenShown(game, shoot, "LevelWindow/LaunchButton", "juice_party_level_window");
 
+    game.ShiftClock(engine::TimeSpan::FromMinutes(7));  // as long as seven levels take to play
     engine::Assets::Load<JuiceParty::Data>("juice_party/data").SetCurrentLevelIndex(7);
     LoadingManager::LoadScene(GameScene::World);
     game.WaitForScene();
