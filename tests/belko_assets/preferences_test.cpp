@@ -1,9 +1,9 @@
 #include <cstdlib>
 
-#include "platform/preferences.hpp"
 #include "belko_assets/storage/date_text.hpp"
 #include "belko_assets/storage/preference_codec.hpp"
 #include "belko_assets/storage/prefs.hpp"
+#include "platform/preferences.hpp"
 #include "support/game_test.hpp"
 
 namespace {

@@ -28,15 +28,18 @@ protected:
 
     /// A player with energy spent, cupcakes waiting, the day's bonus claimed, and a day into the food rush.
     void BootPlayer() {
-        dev::BootOnMap(game, {.level = 36, .also = [] {
-                                  FoodRush().Start();
-                                  FoodRush().Timer().StartTimer(DateTime::Now().AddDays(-1), true);
-                                  for (int level = 0; level < 3; ++level) Energy::Instance().Use();
-                                  Cupcakes().CollectRemainder();
-                                  DailyBonusInfo::Instance().SetHasClaimed(true);
-                                  // The day began as the player came.
-                                  SavedString("GameTimerNextDay") = "12/27/2026 00:00:00";
-                              }},
+        dev::BootOnMap(game,
+                       {.level = 36,
+                        .also =
+                            [] {
+                                FoodRush().Start();
+                                FoodRush().Timer().StartTimer(DateTime::Now().AddDays(-1), true);
+                                for (int level = 0; level < 3; ++level) Energy::Instance().Use();
+                                Cupcakes().CollectRemainder();
+                                DailyBonusInfo::Instance().SetHasClaimed(true);
+                                // The day began as the player came.
+                                SavedString("GameTimerNextDay") = "12/27/2026 00:00:00";
+                            }},
                        {"food_rush"});
         game.Wait(2);
     }
@@ -162,12 +165,14 @@ TEST_F(DamagedMoments, ADamagedEventStartFallsBackToTheRunsLastStart) {
 
 TEST_F(DamagedMoments, ABoardUpdateADayAheadHoldsNoRivalStill) {
     dev::BootOnMap(game,
-                   {.level = 67, .also = [] {
-                        Park().Start();
-                        Park().UnappliedPlayerWins = 3;
-                        Park().HasRunOnboardingTutorial = true;
-                        Park().HasRunLeaderboardTutorial = true;
-                    }},
+                   {.level = 67,
+                    .also =
+                        [] {
+                            Park().Start();
+                            Park().UnappliedPlayerWins = 3;
+                            Park().HasRunOnboardingTutorial = true;
+                            Park().HasRunLeaderboardTutorial = true;
+                        }},
                    {"water_park"});
     game.Wait(2);
     Tamper([] {

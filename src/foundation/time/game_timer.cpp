@@ -61,7 +61,8 @@ DateTime GameTimer::NextDay() {
     return CurrentNextDay();
 }
 bool GameTimer::IsPlayedDayEnd(DateTime midnight) {
-    return midnight <= Calendar::Today().AddDays(1) && midnight >= Calendar::LocalOf(TovoSegment::FirstOpenDate()).Date();
+    return midnight <= Calendar::Today().AddDays(1) &&
+           midnight >= Calendar::LocalOf(TovoSegment::FirstOpenDate()).Date();
 }
 
 std::optional<DateTime> GameTimer::SavedNextDay() {

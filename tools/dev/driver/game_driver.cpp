@@ -29,7 +29,8 @@ void GameDriver::Open() {
     auto desktop = platform::DesktopOptions::Simulated(DataFolder(), options.settings, options.seed);
     desktop.timeZone = options.timeZone;
     if (options.uptime)
-        desktop.deviceStart = [atOpen = options.uptime->TotalSeconds(), id = fmt::format("simulated-{}", deviceStarts)] {
+        desktop.deviceStart = [atOpen = options.uptime->TotalSeconds(),
+                               id = fmt::format("simulated-{}", deviceStarts)] {
             return std::optional(platform::DeviceStart{id, atOpen + engine::Time::RealNow()});
         };
     if (options.adjustDesktop) options.adjustDesktop(desktop);
