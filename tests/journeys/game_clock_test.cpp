@@ -2,6 +2,8 @@
 // restart, leaves every rule that runs on time where the same real time without the moves would have left it.
 
 #include <cstdlib>
+#include <fstream>
+#include <regex>
 
 #include "belko_assets/storage/date_text.hpp"
 #include "belko_assets/storage/prefs.hpp"
@@ -320,6 +322,57 @@ TEST_F(OneClockAcross, AJourneyDaylightSavingOrAClockPutRightEndsWhereTheSameRea
         const bool isSummerTime = journey.start.Month() == 3 || journey.start.Month() == 10;
         const std::string unmoved = !isSummerTime ? "" : journey.start.Month() == 3 ? "Etc/GMT-1" : "Etc/GMT-2";
         EXPECT_EQ(Travel(journey, true), Travel(journey, false, unmoved)) << journey.description;
+    }
+}
+
+/// Writes the data folder's moments as the game did before they were zone-free: local text of the current zone, and
+/// the game clock in UTC without its mark.
+void WriteAsAnOlderSave(const std::filesystem::path& folder) {
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::regex clock(R"re("GameClockUtc": "([^"]*)Z")re"), moment(R"re((\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)Z)re");
+    std::smatch found;
+    const std::string preferences = read(folder / "preferences.json");
+    ASSERT_TRUE(std::regex_search(preferences, found, clock));
+    const std::string gameClock = found[1].str();
+    for (const char* name : {"preferences.json", "saveData.json"}) {
+        std::string text = read(folder / name), written;
+        auto from = text.cbegin();
+        for (std::smatch match; std::regex_search(from, text.cend(), match, moment); from = match.suffix().first) {
+            const DateTime utc = *BelkoAssets::Utilities::ParseDate(match.str());
+            written += match.prefix().str() +
+                       (match[1].str() == gameClock
+                            ? gameClock
+                            : BelkoAssets::Utilities::FormatLocalDate(utc + engine::WallClock::UtcOffsetAt(utc)));
+        }
+        std::ofstream(folder / name) << written + std::string(from, text.cend());
+    }
+}
+
+// A save of the game from before moments were zone-free, in a zone far from UTC, reads as the same waits.
+TEST_F(OneClockAcross, AnOlderSaveWithLocalMomentsLoadsWithNothingLostAndNothingPaid) {
+    for (const char* zoneName : {"Asia/Tehran", "America/Los_Angeles", "Pacific/Kiritimati"}) {
+        std::string reads[2];
+        for (const bool isOlder : {false, true}) {
+            const ScopedZone zone;
+            dev::GameDriver run;
+            run.options = game.options;
+            run.options.dataFolder.clear();
+            run.SetZone(zoneName);
+            run.options.now = DateTime(2027, 1, 10, 10);
+            dev::BootOnMap(run, Player(false), {"water_park"});
+            WaitOnMap(run, 2);
+            run.Quit();
+            if (isOlder) WriteAsAnOlderSave(run.DataFolder());
+            run.Boot();
+            WaitOnMap(run, 2);
+            reads[isOlder] = Read();
+            run.Kill();
+            EXPECT_THAT(run.faults, testing::IsEmpty());
+        }
+        EXPECT_EQ(reads[true], reads[false]) << zoneName;
     }
 }
 
