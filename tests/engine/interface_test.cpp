@@ -282,6 +282,30 @@ TEST_F(Interface, PaintsOnlyWhatFillsMasksAndHolesLeave) {
     }
 }
 
+TEST_F(Interface, ATiledPictureDrawsNoMoreTilesThanTheWindowCanShow) {
+    // A tile of the disc is 200 units, and a unit is two thirds of a pixel in a window of 1280 x 720. Tiles smaller
+    // than 4 pixels cannot be made out, so the most that can show is about 320 x 180 of them.
+    const auto quads = [&] {
+        std::size_t count = 0;
+        for (auto& batch : list.Batches()) count += batch.indices.size() / 6;
+        return count;
+    };
+    const std::size_t most = (1280 / 4 + 2) * (720 / 4 + 2);
+    const struct {
+        float scale, side, area;
+    } cases[] = {
+        {0.05f, 1e6f, 1920 * 1080},  // tiles of 6.7 pixels: all that the window shows is drawn
+        {0.02f, 1e6f, 0},            // of 2.7 pixels, a quarter of a million to fill the window
+        {0.001f, 1e9f, 0},           // of a seventh of a pixel, fifty million
+    };
+    for (auto [scale, side, area] : cases) {
+        LoadScene(fmt::format("- {{scale: {}, children: [{{size: {}, Image: {{sprite: ui/disc, fit: tile}}}}]}}", scale,
+                              side));
+        EXPECT_NEAR(PaintedArea(), area, 1920 * 1080 / 100) << scale;
+        ASSERT_LE(quads(), most) << scale;
+    }
+}
+
 TEST_F(Interface, BatchesAcrossTexturesUnlessThingsOverlap) {
     const std::string card = "{size: 200, Image: ui/panel, children: [{size: 50, Fill: }]}";
     LoadScene("- {size: 1500, Row: 50, children: [" + card + ", " + card + ", " + card + "]}");

@@ -414,8 +414,10 @@ TEST_F(SetAsideLabels, ALabelThatDoesNotLoadIsSetAsideAndTheGamePlaysOnUntilANew
         aliases += fmt::format("- &e{} {{name: B{}, children: [{}]}}\n", n, n,
                                fmt::join(std::vector(10, fmt::format("*e{}", n - 1)), ", "));
 
-    // The first two are refused as they arrive, the third once the kitchen is built from it.
-    for (const std::string& broken : {deep, aliases, CafeWithSign("NewSign") + "noSuchField: 5\n"}) {
+    // Each is refused as it arrives: the first two as they are read, the others as what they stand for is judged.
+    std::string nanStove = CafeWithSign("NewSign");
+    nanStove.replace(nanStove.find("time: 5, burn: 9"), 16, "time: nan, burn: 9");
+    for (const std::string& broken : {deep, aliases, CafeWithSign("NewSign") + "noSuchField: 5\n", nanStove}) {
         Publish(broken);
         SetOnline(true);
         for (int start = 0; start < 3; ++start) {

@@ -1,8 +1,14 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "dev/balance/kitchen_rules.hpp"
 #include "engine/data/content.hpp"
 #include "gamedata/kitchen_content/kitchen_database.hpp"
+#include "gamedata/kitchen_content/kitchen_info.hpp"
 #include "gamedata/upgrades/dispenser_parameters.hpp"
 #include "gamedata/upgrades/place_manager_parameters.hpp"
+#include "platform/desktop/cached_content_delivery.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -24,6 +30,22 @@ dishes:
   burger: {layers: [Bun, Patty]}
 menu:
   Bun+Patty: 1
+)";
+
+/// Its belt carries salmon for the rice.
+constexpr std::string_view beltDiner = R"(index: 99
+firstLevel: 241
+prefix: Diner
+music: kitchen_2
+sheet: kitchens/sushi_belt
+ingredients: {Rice: {}, Salmon: {needs: Rice}}
+stations:
+  belt: {at: [0, -104], path: [[1320, -100], [-1320, -100]], spacing: 200, every: 4, carries: [{gives: Salmon, to: nigiri_counter}]}
+  nigiri_counter: {serve: Rice, at: [-380, -254], places: [[-524, -252], [-380, -252]]}
+  rice_cooker: {gives: Rice, to: nigiri_counter, at: [-510, -408]}
+dishes:
+  nigiri: {layers: [Rice, Salmon]}
+menu: {Rice: 1, Rice+Salmon: 1}
 )";
 
 class Blueprints : public GameTest {
@@ -97,6 +119,72 @@ TEST_F(Blueprints, ReportEachMistakeAtItsLine) {
         Add(blueprint.replace(blueprint.find(right), right.size(), wrong));
         EXPECT_THAT(Problems(), testing::HasSubstr(problem));
     }
+}
+
+// Each of these would lose a level that can be won, or leave a belt that never moves.
+TEST_F(Blueprints, RefuseTimesCountsAndDistancesThatAreNoNumberOrNotAboveNought) {
+    struct {
+        std::string_view blueprint, right, wrong, problem;
+    } cases[] = {
+        {diner, "time: 10", "time: 10, open: [-3, -1, 3]", "diner.yaml:11: expected a number above 0, found '-3'"},
+        {diner, "time: 10", "time: 10, open: [0, 0, 0]", "diner.yaml:11: expected a number above 0, found '0'"},
+        {diner, "time: 10", "time: nan", "diner.yaml:11: expected a number, found 'nan'"},
+        {diner, "time: 10", "time: inf", "diner.yaml:11: expected a number, found 'inf'"},
+        {diner, "time: 10", "time: 1e39", "diner.yaml:11: expected a number of at most 3.4e38 either way"},
+        {diner, "time: 10", "time: 0", "diner.yaml:11: 'time' must be above 0"},
+        {diner, "time: 10", "time: [6, 0, 4]", "diner.yaml:11: 'time' must be above 0"},
+        {diner, "time: 10", "time: 0, burn: 0", "diner.yaml:11: expected a number above 0, found '0'"},
+        {beltDiner, "spacing: 200", "spacing: 0", "diner.yaml:8: expected a number above 0, found '0'"},
+        {beltDiner, "spacing: 200", "spacing: -180", "diner.yaml:8: expected a number above 0, found '-180'"},
+        {beltDiner, "every: 4", "every: nan", "diner.yaml:8: expected a number, found 'nan'"},
+        {beltDiner, "every: 4", "every: 0", "diner.yaml:8: expected a number above 0, found '0'"},
+    };
+    for (auto [blueprint, right, wrong, problem] : cases) {
+        std::string text(blueprint);
+        Add(text.replace(text.find(right), right.size(), wrong));
+        EXPECT_THAT(Problems(), testing::HasSubstr(problem)) << wrong;
+    }
+    Add(beltDiner);
+    EXPECT_EQ(Problems(), "") << "as written, it is sound";
+}
+
+// A download is mounted only after it has passed what `check` asks of the shipped content: faults that reading alone
+// does not see, such as a path of one point, are refused with the download's own file and line.
+TEST_F(Blueprints, ADownloadedOneIsJudgedAsTheShippedOnesAreBeforeItIsAdded) {
+    game.Open();
+    int labels = 0;
+    std::ostringstream read;
+    read << std::ifstream(engine::Content::ShareFolder() / "content/kitchens/sushi_belt.yaml").rdbuf();
+    const std::string bundled = read.str();
+    const auto label = [&](std::string_view right, std::string_view wrong) {
+        // It has another index too, to see that nothing built from it stays when it is refused.
+        std::string text = std::regex_replace(bundled, std::regex("index: 6"), "index: 77");
+        text.replace(text.find(right), right.size(), wrong);
+        const auto folder = std::filesystem::path(testing::TempDir()) / "labels" / std::to_string(++labels);
+        std::filesystem::create_directories(folder / "kitchens");
+        std::ofstream(folder / "kitchens/sushi_belt.yaml") << text;
+        return folder;
+    };
+    const auto index = [] { return engine::Assets::Load<KitchenInfo>("kitchens/sushi_belt/info").Index(); };
+
+    const std::pair<std::string_view, std::string_view> broken[] = {
+        {"path: [[925, -100], [-1320, -100]]", "path: [[925, -100]]"},
+        {"every: 5", "every: 0"},
+    };
+    for (auto [right, wrong] : broken) {
+        std::string why;
+        try {
+            platform::CachedContentDelivery::AddToContent(label(right, wrong));
+        } catch (const engine::ContentError& error) {
+            why = error.what();
+        }
+        EXPECT_THAT(why, testing::StartsWith("content/kitchens/sushi_belt.yaml:")) << wrong;
+        EXPECT_EQ(index(), 6) << "nothing that it built stays: " << wrong;
+    }
+
+    const auto sound = label("music: kitchen_2", "music: kitchen_2\nstage: {children: [{name: NewSign}]}");
+    platform::CachedContentDelivery::AddToContent(sound);
+    EXPECT_TRUE(engine::Scenes::Prepare("kitchens/sushi_belt")->Search("NewSign"));
 }
 
 }  // namespace

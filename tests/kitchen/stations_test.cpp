@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
 #include "dev/driver/screen_reader.hpp"
+#include "engine/data/content.hpp"
 #include "engine/draw/sprite.hpp"
 #include "engine/sound/audio_source.hpp"
 #include "engine/ui/image.hpp"
@@ -305,6 +309,28 @@ TEST_F(Belt, BeginsWithItsLinesAloneAndItsFirstItemAtOnce) {
 TEST_F(Belt, StandsEmptyWhileAllItsKindsAreLocked) {
     Enter("small_belt", "0", false, 0);
     EXPECT_THAT(Items(), testing::IsEmpty());
+}
+
+TEST_F(Belt, SoFastThatItMovesFurtherInAFrameThanItIsLongStillRuns) {
+    // An item every 1e-30 s is a speed of some 1e32 units a second: every line made in a frame would be past the end.
+    game.Open();
+    const auto folder = std::filesystem::path(testing::TempDir()) / "fast_belt";
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(engine::Content::ShareFolder() / game.options.extraContent, folder,
+                          std::filesystem::copy_options::recursive);
+    std::ostringstream read;
+    read << std::ifstream(folder / "kitchens/small_belt.yaml").rdbuf();
+    std::string blueprint = read.str();
+    std::ofstream(folder / "kitchens/small_belt.yaml")
+        << blueprint.replace(blueprint.find("every: 4"), 8, "every: 1e-30");
+    game.options.extraContent = folder;
+
+    Enter("small_belt", "0", false, 2);
+    const auto lines = [] { return Named("Belt/Lines").ChildCount(); };
+    const std::size_t before = lines();
+    game.Wait(1);
+    EXPECT_LE(lines(), before + 1) << "no more lines than fit along it";
+    EXPECT_LE(Items().size(), 2) << "one item at most comes in a frame, and is gone in the next";
 }
 
 TEST_F(Belt, ItemsAreTakenOnceAndOnlyWhenTheyAreWanted) {

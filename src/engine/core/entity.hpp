@@ -16,7 +16,8 @@ public:
     /// Lists the fields that data sets and the actions that data may call. The first field is the one that a lone
     /// value sets, as in `Image: ui/panel`.
     virtual void Describe(Schema&) {}
-    /// Adds a line for each content rule that this breaks. Only `kitchora-dev check` asks.
+    /// Adds a line for each content rule that this breaks. `kitchora-dev check` asks, and so does the game of what it
+    /// downloads, before it uses it (`ContentJudge`).
     virtual void Check(std::vector<std::string>& /*problems*/) {}
 
     /// Where it was authored, if it was.

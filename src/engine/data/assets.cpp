@@ -81,6 +81,22 @@ int Assets::HoldAny(std::string_view address, DataAsset*& asset) {
     return hold;
 }
 
+void Assets::Trial(const std::function<void()>& use) {
+    auto& all = Slot<Assets>();
+    if (all.loadingHold != 0 || Loader::IsLoading()) return use();
+    const int hold = all.loadingHold = ++all.lastHold;
+    all.held[hold].holders = 1;
+    try {
+        use();
+    } catch (...) {
+        all.loadingHold = 0;
+        Release(hold);
+        throw;
+    }
+    all.loadingHold = 0;
+    Release(hold);
+}
+
 void Assets::Release(int hold) {
     if (!Slots::Exist()) return;
     auto& all = Slot<Assets>();

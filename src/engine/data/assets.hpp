@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ public:
     /// The asset at an address, kept until the handle and any other holds on it have been released.
     template <class T>
     static AssetHandle<T> Hold(std::string_view address);
+
+    /// Runs `use`, and then gives back what it loaded, unless something else has reached it meanwhile: for content that
+    /// is only to be looked at. Within another load, what it loads stays with that load.
+    static void Trial(const std::function<void()>& use);
 
     /// An asset that no file describes, with its defaults.
     template <class T>

@@ -136,6 +136,14 @@ const Node* Content::FindEntry(std::string_view folder, std::string_view address
     return file ? file->Find(address.substr(slash + 1)) : nullptr;
 }
 
+std::vector<std::string> Content::WorkedOutFrom(std::string_view name) {
+    std::vector<std::string> names;
+    for (auto& expansion : Expansions())
+        if (IsBelow(name, expansion.from))
+            names.push_back(std::string(expansion.to) + std::string(name.substr(expansion.from.size())));
+    return names;
+}
+
 std::vector<std::string> Content::List(std::string_view folder) {
     const auto& content = Slot<Content>();
     std::set<std::string> names;

@@ -46,6 +46,8 @@ public:
     static const Node* FindEntry(std::string_view folder, std::string_view address);
     /// The sorted names of all files below a folder such as "texts".
     static std::vector<std::string> List(std::string_view folder);
+    /// The names of the files that are worked out from this one.
+    static std::vector<std::string> WorkedOutFrom(std::string_view name);
 
 private:
     std::filesystem::path Locate(std::string_view name) const;

@@ -28,6 +28,13 @@ void ReadEnumeration(void* value, const FieldType& type, const Node& node) {
     std::memcpy(value, &number, sizeof number);
 }
 
+template <class Number>
+Number InRange(Number number, const Node& node, Range range) {
+    if (range == Range::notNegative && number < 0) node.FailExpecting("a number of 0 or more");
+    if (range == Range::aboveZero && number <= 0) node.FailExpecting("a number above 0");
+    return number;
+}
+
 /// An entity and, for an object, its components.
 std::vector<Entity*> Candidates(Entity& entity) {
     std::vector<Entity*> candidates{&entity};
@@ -94,7 +101,7 @@ void FieldReader::ReadFields(const Schema& schema, std::span<const Node* const> 
             if (!values.empty() && field.type->kind == Kind::record)
                 ReadFields(Schema(field.value, *field.type), values, values.back()->where, false);
             else if (!values.empty())
-                ReadValue(field.value, *field.type, *values.back());
+                ReadValue(field.value, *field.type, *values.back(), field.range);
             const bool isEmpty =
                 values.empty() || (IsReference(field.type->kind) && !*static_cast<AnyRef*>(field.value));
             if (field.isRequired && isEmpty) throw ContentError(where, fmt::format("'{}' is required", field.name));
@@ -104,13 +111,13 @@ void FieldReader::ReadFields(const Schema& schema, std::span<const Node* const> 
     }
 }
 
-void FieldReader::ReadValue(void* value, const FieldType& type, const Node& node) {
+void FieldReader::ReadValue(void* value, const FieldType& type, const Node& node, Range range) {
     switch (type.kind) {
         case Kind::boolean: *static_cast<bool*>(value) = node.AsBool(); break;
-        case Kind::integer: *static_cast<int*>(value) = node.AsInt(); break;
-        case Kind::longInteger: *static_cast<long*>(value) = node.AsLong(); break;
-        case Kind::real: *static_cast<float*>(value) = node.AsFloat(); break;
-        case Kind::longReal: *static_cast<double*>(value) = node.AsDouble(); break;
+        case Kind::integer: *static_cast<int*>(value) = InRange(node.AsInt(), node, range); break;
+        case Kind::longInteger: *static_cast<long*>(value) = InRange(node.AsLong(), node, range); break;
+        case Kind::real: *static_cast<float*>(value) = InRange(node.AsFloat(), node, range); break;
+        case Kind::longReal: *static_cast<double*>(value) = InRange(node.AsDouble(), node, range); break;
         case Kind::text: *static_cast<std::string*>(value) = node.AsText(); break;
         case Kind::vector: *static_cast<Vec2*>(value) = node.AsVec2(); break;
         case Kind::color: *static_cast<Color*>(value) = node.AsColor(); break;
@@ -121,27 +128,28 @@ void FieldReader::ReadValue(void* value, const FieldType& type, const Node& node
         case Kind::assetReference:
         case Kind::templateReference: *static_cast<AnyRef*>(value) = ReadReference(type, node); break;
         case Kind::actions: ReadActions(type.actions(value), type, node); break;
-        case Kind::list: ReadList(value, type, node); break;
+        case Kind::list: ReadList(value, type, node, range); break;
         case Kind::optional:
             type.reset(value, 1);
-            ReadValue(type.at(value, 0), type.element(), node);
+            ReadValue(type.at(value, 0), type.element(), node, range);
             break;
         case Kind::map:
             type.reset(value, 0);
             for (auto& entry : node.AsMap())
-                if (!entry.value->IsNull()) ReadValue(type.atKey(value, entry.key), type.element(), *entry.value);
+                if (!entry.value->IsNull())
+                    ReadValue(type.atKey(value, entry.key), type.element(), *entry.value, range);
             break;
         case Kind::record: ReadFields(Schema(value, type), std::array{&node}, node.where, false); break;
     }
 }
 
-void FieldReader::ReadList(void* list, const FieldType& type, const Node& node) {
+void FieldReader::ReadList(void* list, const FieldType& type, const Node& node, Range range) {
     std::vector<const Node*> items;
     if (!node.IsList()) items.push_back(&node);
     for (std::size_t i = 0; node.IsList() && i < node.entries.size(); ++i)
         if (!node.Item(i).IsNull()) items.push_back(&node.Item(i));
     type.reset(list, items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) ReadValue(type.at(list, i), type.element(), *items[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) ReadValue(type.at(list, i), type.element(), *items[i], range);
 }
 
 AnyRef FieldReader::ReadReference(const FieldType& type, const Node& node) {

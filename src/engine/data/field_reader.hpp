@@ -19,13 +19,13 @@ public:
 
     /// Later layers, such as a template's overrides, win field by field.
     void ReadEntity(Entity& entity, std::span<const Node* const> layers);
-    /// Throws `ContentError`.
-    void ReadValue(void* value, const FieldType& type, const Node& node);
+    /// Throws `ContentError`, as for a number outside `range`.
+    void ReadValue(void* value, const FieldType& type, const Node& node, Range range = Range::any);
 
 private:
     void ReadFields(const Schema& schema, std::span<const Node* const> layers, SourceLocation where,
                     bool listIsOneValue);
-    void ReadList(void* list, const FieldType& type, const Node& node);
+    void ReadList(void* list, const FieldType& type, const Node& node, Range range);
     AnyRef ReadReference(const FieldType& type, const Node& node);
     void ReadActions(AuthoredActions& actions, const FieldType& type, const Node& node);
     AuthoredActions::Call FindAction(const Node& node, std::string_view target, std::string_view name);

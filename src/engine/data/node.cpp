@@ -6,6 +6,8 @@
 #include "engine/data/content_limits.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -205,8 +207,17 @@ long Node::AsLong() const {
     return ParseNumber<long>(*this, text, "a whole number");
 }
 
+float Node::AsFloat() const {
+    const double value = AsDouble();
+    if (std::abs(value) > std::numeric_limits<float>::max()) FailExpecting("a number of at most 3.4e38 either way");
+    return float(value);
+}
+
 double Node::AsDouble() const {
-    return ParseNumber<double>(*this, text, "a number");
+    // A time or a speed that is not a number, or is infinite, would stop whatever counts with it.
+    const double value = ParseNumber<double>(*this, text, "a number");
+    if (!std::isfinite(value)) FailExpecting("a number");
+    return value;
 }
 
 Vec2 Node::AsVec2() const {

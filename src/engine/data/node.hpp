@@ -44,7 +44,8 @@ struct Node {
     bool AsBool() const;
     int AsInt() const;
     long AsLong() const;
-    float AsFloat() const { return float(AsDouble()); }
+    /// Numbers are finite: "nan", "inf" and what a float cannot hold are refused.
+    float AsFloat() const;
     double AsDouble() const;
     /// `[x, y]`, or one number for both.
     Vec2 AsVec2() const;

@@ -7,11 +7,16 @@
 
 namespace engine {
 
+/// The numbers that a field takes. Every number that is read is finite; a field may ask for more, which its list or
+/// optional value asks of each of the numbers that it holds.
+enum class Range { any, notNegative, aboveZero };
+
 struct FieldInfo {
     std::string_view name;
     void* value;
     const FieldType* type;
     bool isRequired;
+    Range range = Range::any;
 };
 
 namespace detail {
@@ -42,14 +47,15 @@ public:
     explicit Schema(Entity& entity);
     Schema(void* record, const FieldType& type) { type.describe(record, *this); }
 
+    /// `range` is for a time, a count, a size or a speed that would make no sense, or no progress, outside it.
     template <class T>
-    void Field(std::string_view name, T& value) {
-        fields.push_back({name, &value, &FieldTypeOf<T>(), false});
+    void Field(std::string_view name, T& value, Range range = Range::any) {
+        fields.push_back({name, &value, &FieldTypeOf<T>(), false, range});
     }
     /// A field that data must give.
     template <class T>
-    void Required(std::string_view name, T& value) {
-        fields.push_back({name, &value, &FieldTypeOf<T>(), true});
+    void Required(std::string_view name, T& value, Range range = Range::any) {
+        fields.push_back({name, &value, &FieldTypeOf<T>(), true, range});
     }
 
     /// A method or static function with at most one parameter. Its result is dropped.

@@ -99,7 +99,7 @@ void TreeBuilder::ApplyKey(Object& object, const std::string& key, const Node& v
     const Schema schema(object);
     const FieldInfo* field = schema.FindField(key);
     if (!field) value.Fail(fmt::format("unknown field '{}'", key));
-    if (!value.IsNull()) FieldReader(&object, errors).ReadValue(field->value, *field->type, value);
+    if (!value.IsNull()) FieldReader(&object, errors).ReadValue(field->value, *field->type, value, field->range);
 }
 
 void TreeBuilder::RemoveComponents(Object& object, const Node& keys) {

@@ -37,6 +37,8 @@ public:
     /// The part of this space that can be seen.
     Rect VisibleArea() const { return toPixels.Inverse().Bounds(clip); }
     float PixelsPerUnit() const { return std::sqrt(std::abs(toPixels.Determinant())); }
+    /// The window's pixels that it may draw on.
+    const Rect& ClipPixels() const { return clip; }
 
 private:
     DrawList& list;

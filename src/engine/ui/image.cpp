@@ -126,12 +126,20 @@ void Image::DrawSliced(const Painter& painter, const Rect& bounds) const {
 void Image::DrawTiled(const Painter& painter, const Rect& bounds) const {
     const Rect shown = Revealed(bounds, fill, fillAmount, Owner().IsMirrored()).Intersection(painter.VisibleArea());
     if (shown.IsEmpty()) return;
+    // Tiles too small to make out are not drawn. However far a picture is scaled down or sheared, it then draws no
+    // more tiles than the window can show at the smallest that can be seen.
+    constexpr float smallestPixels = 4;
     const Vec2 tile = sprite->box.Size();
-    const glm::ivec2 first = (shown.min - bounds.min) / tile, last = (shown.max - bounds.min) / tile;
-    for (int y = first.y; y <= last.y; ++y)
-        for (int x = first.x; x <= last.x; ++x)
-            DrawPiece(painter, shown, {bounds.min + tile * Vec2(x, y), bounds.min + tile * Vec2(x + 1, y + 1)},
-                      sprite->uv);
+    if (std::min(tile.x, tile.y) * painter.PixelsPerUnit() < smallestPixels) return;
+    const Vec2 first = glm::floor((shown.min - bounds.min) / tile),
+               count = glm::floor((shown.max - bounds.min) / tile) - first + 1.0f;
+    const Vec2 most = painter.ClipPixels().Size() / smallestPixels + 2.0f;
+    if (count.x * count.y > most.x * most.y) return;
+    for (int y = 0; y < int(count.y); ++y)
+        for (int x = 0; x < int(count.x); ++x) {
+            const Vec2 corner = bounds.min + tile * (first + Vec2(x, y));
+            DrawPiece(painter, shown, {corner, corner + tile}, sprite->uv);
+        }
 }
 
 void Image::DrawRadial(const Painter& painter, const Rect& bounds) const {

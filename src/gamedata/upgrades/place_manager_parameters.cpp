@@ -29,7 +29,7 @@ void BakePlaceManagerParameters::Describe(engine::Schema& schema) {
     PlaceManagerParameters::Describe(schema);
     schema.Required("baseUpgrade", ladder.base);
     schema.Field("upgrades", ladder.upgrades);
-    schema.Field("burnTime", burnTime);
+    schema.Field("burnTime", burnTime, engine::Range::aboveZero);
     schema.Field("bakedEvent", bakedEvent);
     schema.Field("beginBakeAudio", beginBakeAudio);
     schema.Field("bakeAudio", bakeAudio);

@@ -37,7 +37,7 @@ UpgradeInfo BaseUpgrade::GetUpgradeInfo(const BaseUpgrade&, const BaseUpgrade& u
 void ServePlaceManager::Describe(engine::Schema& schema) {
     schema.Field("upgradePrice", upgradePrice);
     schema.Field("upgradeSprite", upgradeSprite);
-    schema.Field("unlockedCount", unlockedCount);
+    schema.Field("unlockedCount", unlockedCount, engine::Range::notNegative);
 }
 
 void ServePlaceManager::FillIn(const ServePlaceManager& previous) {
@@ -53,7 +53,7 @@ UpgradeInfo ServePlaceManager::GetUpgradeInfo(const ServePlaceManager& current, 
 
 void BakePlaceManager::Describe(engine::Schema& schema) {
     ServePlaceManager::Describe(schema);
-    schema.Field("bakeTime", bakeTime);
+    schema.Field("bakeTime", bakeTime, engine::Range::aboveZero);
 }
 
 UpgradeInfo BakePlaceManager::GetUpgradeInfo(const BakePlaceManager& current, const BakePlaceManager& upgraded,
@@ -67,8 +67,8 @@ UpgradeInfo BakePlaceManager::GetUpgradeInfo(const BakePlaceManager& current, co
 void IngredientDispenser::Describe(engine::Schema& schema) {
     schema.Field("upgradePrice", upgradePrice);
     schema.Field("upgradeSprite", upgradeSprite);
-    schema.Field("cooldownTime", cooldownTime);
-    schema.Field("unlockedCount", unlockedCount);
+    schema.Field("cooldownTime", cooldownTime, engine::Range::notNegative);
+    schema.Field("unlockedCount", unlockedCount, engine::Range::notNegative);
     schema.Field("dispenserSprite", dispenserSprite);
 }
 

@@ -24,22 +24,17 @@ void ConveyerBelt::Describe(engine::Schema& schema) {
     schema.Field("isRunning", isRunning);
     schema.Field("itemDatas", itemDatas);
     schema.Required("itemParent", itemParent);
-    schema.Field("idealItemDistance", idealItemDistance);
-    schema.Field("spawnIntervalPerItem", spawnIntervalPerItem);
+    schema.Field("idealItemDistance", idealItemDistance, engine::Range::aboveZero);
+    schema.Field("spawnIntervalPerItem", spawnIntervalPerItem, engine::Range::aboveZero);
     schema.Field("itemScaleCurve", itemScaleCurve);
     schema.Field("availabilityThreshold", availabilityThreshold);
     schema.Field("itemAvailableEvent", itemAvailableEvent);
     schema.Required("lineTemplate", lineTemplate);
     schema.Required("lineParent", lineParent);
-    schema.Field("idealLineDistance", idealLineDistance);
+    schema.Field("idealLineDistance", idealLineDistance, engine::Range::aboveZero);
     schema.Field("lineScaleCurve", lineScaleCurve);
     schema.Field("lineRotationCurve", lineRotationCurve);
     schema.Action("SetRunning", &ConveyerBelt::SetRunning);
-}
-
-void ConveyerBelt::Check(std::vector<std::string>& problems) {
-    if (idealItemDistance <= 0 || idealLineDistance <= 0 || spawnIntervalPerItem <= 0)
-        problems.emplace_back("a belt's distances and interval must be above 0");
 }
 
 void ConveyerBelt::OnFirstFrame() {
@@ -47,12 +42,20 @@ void ConveyerBelt::OnFirstFrame() {
         if (kind && kind->CanSpawn()) spawnableItemDatas.push_back(kind);
     if (spawnableItemDatas.empty()) return;
     moveSpeed = idealItemDistance / SpawnInterval();
+    // An interval too short for a float to divide by leaves no speed at all.
+    if (!std::isfinite(moveSpeed)) moveSpeed = 0;
     spawnTimer = SpawnInterval();
     if (Moves()) Prefill();
 }
 
 void ConveyerBelt::Prefill() {
-    for (int i = int(pathHolder->Length() / idealLineDistance); i >= 0; --i) SpawnLine(float(i) * idealLineDistance);
+    for (int i = LinesAlong(pathHolder->Length()); i >= 0; --i) SpawnLine(float(i) * idealLineDistance);
+}
+
+int ConveyerBelt::LinesAlong(float distance) const {
+    // However close together they are meant to be, no more lines are made than can be told apart.
+    constexpr float mostLines = 1000;
+    return int(std::min(std::floor(distance / idealLineDistance), mostLines));
 }
 
 void ConveyerBelt::OnFrame() {
@@ -65,8 +68,12 @@ void ConveyerBelt::OnFrame() {
     }
     MoveItems(step);
     MoveLines(step);
-    // The remainder is kept, since unevenly spaced lines would show.
-    for (sinceLastLine += step; sinceLastLine >= idealLineDistance;) SpawnLine(sinceLastLine -= idealLineDistance);
+    // The remainder is kept, since unevenly spaced lines would show. A belt so fast that lines would start past its
+    // end makes only those that land on it.
+    const float travelled = sinceLastLine + step;
+    const int due = std::min(LinesAlong(travelled), LinesAlong(pathHolder->Length()) + 1);
+    sinceLastLine = std::fmod(travelled, idealLineDistance);
+    for (int i = due - 1; i >= 0; --i) SpawnLine(sinceLastLine + float(i) * idealLineDistance);
 }
 
 void ConveyerBelt::SpawnItem(float distance) {

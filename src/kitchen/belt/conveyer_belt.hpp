@@ -20,7 +20,6 @@ public:
     };
 
     void Describe(engine::Schema& schema) override;
-    void Check(std::vector<std::string>& problems) override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -38,6 +37,8 @@ private:
     float SpawnInterval() const { return spawnIntervalPerItem / float(spawnableItemDatas.size()); }
     /// Lays lines along the whole belt, so that it never shows bare; items come only as the belt runs.
     void Prefill();
+    /// Lines from 0 to `distance` along the path, beyond the one at 0.
+    int LinesAlong(float distance) const;
     void SpawnItem(float distance);
     void SpawnLine(float distance);
     void MoveItems(float step);

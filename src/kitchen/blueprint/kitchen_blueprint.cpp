@@ -88,7 +88,7 @@ void Ingredient::Describe(engine::Schema& schema) {
     schema.Field("needs", needs);
     schema.Field("excludes", excludes);
     schema.Field("topping", topping);
-    schema.Field("price", price);
+    schema.Field("price", price, engine::Range::notNegative);
     schema.Field("achievement", achievement);
 }
 
@@ -111,10 +111,10 @@ void Station::Describe(engine::Schema& schema) {
     schema.Required("at", at);
     schema.Field("to", to);
     schema.Field("places", places);
-    schema.Field("open", open);
-    schema.Field("time", time);
+    schema.Field("open", open, engine::Range::aboveZero);
+    schema.Field("time", time, engine::Range::notNegative);
     schema.Field("fixed", fixed);
-    schema.Field("burn", burn);
+    schema.Field("burn", burn, engine::Range::aboveZero);
     schema.Field("automatic", automatic);
     schema.Field("fillsAll", fillsAll);
     schema.Field("waitsForTap", waitsForTap);
@@ -130,8 +130,8 @@ void Station::Describe(engine::Schema& schema) {
     schema.Field("tap", tap);
     schema.Field("placeTap", placeTap);
     schema.Field("path", path);
-    schema.Field("spacing", spacing);
-    schema.Field("every", every);
+    schema.Field("spacing", spacing, engine::Range::aboveZero);
+    schema.Field("every", every, engine::Range::aboveZero);
     schema.Field("hatch", hatch);
     schema.Field("object", object);
     schema.Field("placeObject", placeObject);
@@ -150,8 +150,8 @@ void DishPicture::Describe(engine::Schema& schema) {
 
 void Kitchen::Describe(engine::Schema& schema) {
     schema.Required("index", index);
-    schema.Field("firstLevel", firstLevel);
-    schema.Field("levelCount", levelCount);
+    schema.Field("firstLevel", firstLevel, engine::Range::aboveZero);
+    schema.Field("levelCount", levelCount, engine::Range::aboveZero);
     schema.Required("prefix", prefix);
     schema.Required("music", music);
     schema.Field("sheet", sheet);
@@ -226,8 +226,12 @@ void Kitchen::SettleLadder(Station& station) const {
     const bool hasPlaces = station.IsRow() || station.kind == Kind::machine;
     const int places = int(station.places.size());
     if (hasPlaces && places == 0) station.Fail("'places' is required");
-    if ((station.kind == Kind::bake || station.kind == Kind::machine || station.automatic) && station.time.empty())
-        station.Fail("'time' is required");
+    const bool takesTime = station.kind == Kind::bake || station.kind == Kind::machine || station.automatic;
+    if (takesTime && station.time.empty()) station.Fail("'time' is required");
+    if (station.kind == Kind::belt &&
+        std::ranges::count(station.path, station.path.empty() ? engine::Vec2() : station.path[0]) ==
+            std::ssize(station.path))
+        station.Fail("a belt's path needs two different points");
     if (!station.machines.empty() && int(station.machines.size()) != places)
         station.Fail("each machine needs one place");
 
@@ -240,6 +244,8 @@ void Kitchen::SettleLadder(Station& station) const {
     if (station.time.size() > 1) tiers = int(station.time.size());
     if (!station.open.empty()) tiers = int(station.open.size());
     if (station.time.size() <= 1) station.time = TimeLadder(station.time.empty() ? 0 : station.time[0], tiers);
+    // What cooks or fills by itself takes a while at every tier; only a tub may hand out at once.
+    if (takesTime && std::ranges::min(station.time) <= 0) station.Fail("'time' must be above 0");
     if (station.Tiers() != tiers || tiers > 3)
         station.Fail("'open' and 'time' must list the same tiers, three at most");
     if (hasPlaces && std::ranges::max(station.open) > places) station.Fail("it opens more places than it has");

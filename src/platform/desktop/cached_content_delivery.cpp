@@ -8,6 +8,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/data/content.hpp"
+#include "engine/data/content_judge.hpp"
 #include "platform/crypto.hpp"
 
 namespace platform {
@@ -57,6 +58,12 @@ CachedContentDelivery::CachedContentDelivery(Network& network, Storage& storage,
 void CachedContentDelivery::AddToContent(const std::filesystem::path& contentRoot) {
     engine::Content::ReadAll(contentRoot);
     engine::Content::AddRoot(contentRoot);
+    try {
+        engine::ContentJudge::JudgeFolder(contentRoot);
+    } catch (const engine::ContentError&) {
+        engine::Content::RemoveRoot(contentRoot);
+        throw;
+    }
 }
 
 Task<> CachedContentDelivery::Initialize() {

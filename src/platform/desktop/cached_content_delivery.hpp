@@ -20,8 +20,9 @@ public:
 
     CachedContentDelivery(Network& network, Storage& storage, std::string catalogueUrl, Mount mount, Mount unmount);
 
-    /// Lays a label over the game's content once all its files have been read: one that would break whatever
-    /// reads it, anywhere in the game, is refused before it can.
+    /// Lays a label over the game's content once all its files have been read, and what they stand for has kept the
+    /// rules that the game's own content keeps: one that would break whatever reads it, anywhere in the game, is
+    /// refused before it can.
     static void AddToContent(const std::filesystem::path& contentRoot);
 
     /// The real seconds within which a file of that size must have arrived, at the slowest pace still worth waiting
