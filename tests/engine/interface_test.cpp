@@ -190,6 +190,62 @@ TEST_F(Interface, WhatComesUpByItselfTakesNoTapUntilItHasStoodAMoment) {
     EXPECT_TRUE(Input::IsHoldingTaps(Named("Popup"))) << "the frame after the key, it is the game's own doing again";
 }
 
+TEST_F(Interface, AQuestionBeforeASpendTakesNotTheSecondClickOfADoubleClickOnWhatOpenedIt) {
+    LoadScene(R"(
+- {name: Opener, size: 200, Button: }
+- name: Question
+  order: 5
+  anchor: fill
+  active: false
+  SpendConfirmation: {}
+  TapBlocker: {}
+  children: [{name: Yes, at: [0, -40], size: [300, 160], Button: }])");
+    int spends = 0;
+    Named<Button>("Opener").onClick.Add(this, [] { Named("Question").SetActive(true); });
+    Named<Button>("Yes").onClick.Add(this, [&] { ++spends; });
+    const auto ask = [&] {
+        Named("Question").SetActive(false);
+        spends = 0;
+        game.Wait(1);
+    };
+    const Vec2 opener = Screen::ToPixels({0, 0});
+    struct {
+        const char* what;
+        Vec2 secondAt;
+        float secondAfter;
+        int spends;
+    } cases[] = {
+        {"the second click of a double click", {0, 0}, 0, 0},
+        {"one that wandered a little", {20, -14}, 0.1f, 0},
+        {"a deliberate tap elsewhere on the button", {120, -60}, 0, 1},
+        {"a tap after a double click's time", {0, 0}, 0.6f, 1},
+    };
+    for (const auto& [what, secondAt, secondAfter, expected] : cases) {
+        ask();
+        game.TapAt(opener);
+        ASSERT_TRUE(Named("Question").IsActive()) << what;
+        game.Wait(secondAfter);
+        game.TapAt(Screen::ToPixels(secondAt));
+        EXPECT_EQ(spends, expected) << what;
+    }
+
+    ask();
+    game.DoubleTapAt(opener);
+    game.Wait(0.3f);
+    game.TapAt(opener);
+    EXPECT_EQ(spends, 1) << "a click after the question was seen is taken";
+
+    // As a store's sheet may, after a word with the store, while the button waits for it.
+    Named<Button>("Opener").onClick.RemoveAll(this);
+    Named<Button>("Opener").onClick.Add(this, [] { Named("Opener").SetActive(false); });
+    ask();
+    game.DoubleTapAt(opener);
+    Named("Question").SetActive(true);
+    game.Wait(0.2f);
+    game.TapAt(opener);
+    EXPECT_EQ(spends, 1) << "a question that came up after the second press takes the next";
+}
+
 TEST_F(Interface, GridsWrapAndCloseTheGapsOfHiddenChildren) {
     LoadScene(R"(
 - name: Grid

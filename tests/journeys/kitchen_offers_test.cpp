@@ -196,6 +196,24 @@ TEST_F(KitchenOffers, AnAdDoublesAWinsCoinsWithinTheDaysLimit) {
     EXPECT_FALSE(game.IsActive("Win/DoubleCoins"));
 }
 
+TEST_F(KitchenOffers, TheDoubleOfAWinsCoinsOutlivesAGameKilledOnItsPopup) {
+    Start();
+    dev::PlayCustomLevel(game, easy);
+    const dev::LevelOutcome outcome = dev::AutomaticPlayer(game).PlayLevel();
+    ASSERT_TRUE(outcome.isWon);
+    const int before = Stock(CurrencyType::Coin).Count();
+    game.Tap("Win/DoubleCoins");
+    WatchAd();
+    ASSERT_EQ(Stock(CurrencyType::Coin).Count(), before + outcome.coins);
+    game.Kill();
+
+    game.Boot();
+    game.WaitForScene();
+    game.Wait(5);
+    EXPECT_EQ(Stock(CurrencyType::Coin).Count(), before + 2 * outcome.coins)
+        << "the double and, on the map, the win's own";
+}
+
 // The day's counts of the kitchen's ads, however far outside their range the preferences file holds them, give no
 // watch beyond the day's limit and take none of it.
 TEST_F(KitchenOffers, AdCountsOfTheDayOutsideTheirRangeGiveNoExtraWatchAndTakeNone) {

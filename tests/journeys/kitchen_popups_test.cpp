@@ -1,5 +1,6 @@
 #include "dev/driver/custom_level.hpp"
 #include "dev/driver/map_driver.hpp"
+#include "dev/player/automatic_player.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/image.hpp"
 #include "foundation/save/saved.hpp"
@@ -19,6 +20,7 @@
 #include "kitchen/stations/bake_place.hpp"
 #include "platform/preferences.hpp"
 #include "support/game_test.hpp"
+#include "support/main_kitchens.hpp"
 
 namespace {
 
@@ -82,6 +84,7 @@ protected:
     static State LevelIs() { return LevelManager::Current().MyLevelState(); }
     static Booster& BoosterNamed(const std::string& name) { return engine::Assets::Load<Booster>("boosters/" + name); }
     static Currency& Gems() { return engine::Assets::Load<Currency>("economy/gem"); }
+    static Currency& Coins() { return engine::Assets::Load<Currency>("economy/coin"); }
 
     int losses = 0;
 };
@@ -396,6 +399,31 @@ TEST_F(WinPopup, HoldsTheTapsMeantForTheKitchen) {
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsActive("Win/Content"); }, 60));
     EXPECT_FALSE(TakesTapsWithin("Win/Continue", 0.5f));
     Await("Win/Continue");
+}
+
+TEST_F(WinPopup, AWinKilledOnItIsKeptWithItsEnergyAndPaidOnce) {
+    BootAt(12);
+    UpgradeMainKitchensFully();
+    const int energy = Energy::Instance().Count(), gems = Gems().Count(), coins = Coins().Count();
+    game.Tap("PlayButton");
+    game.Tap("LevelWindow/LaunchButton");
+    game.WaitForScene();
+    ASSERT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+    const int gemReward = LevelManager::Current().CurrentGemReward();
+    const int earned = LevelManager::Current().MyScoreManager().TotalCoinsEarned();
+    ASSERT_GT(earned, 0);
+    game.Kill();
+
+    for (const char* start : {"after the kill", "after the next"}) {
+        game.Boot();
+        game.WaitForScene();
+        game.Wait(5);
+        EXPECT_EQ(PlayerInfo::LevelIndex(), 12) << start;
+        EXPECT_EQ(Energy::Instance().Count(), energy) << start << ": a won level gives its energy back";
+        EXPECT_EQ(Gems().Count(), gems + gemReward) << start;
+        EXPECT_EQ(Coins().Count(), coins + earned) << start;
+        game.Quit();
+    }
 }
 
 TEST_F(WinPopup, CountsTheComboCoinsIntoTheRest) {

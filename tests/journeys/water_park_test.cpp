@@ -9,6 +9,7 @@
 #include "events/water_park/water_splash_actors.hpp"
 #include "events/water_park/water_splash_game_screen.hpp"
 #include "gamedata/economy/currency.hpp"
+#include "gamedata/economy/energy.hpp"
 #include "gamedata/progress/player_info.hpp"
 #include "support/game_test.hpp"
 #include "support/main_kitchens.hpp"
@@ -141,6 +142,29 @@ TEST_F(AtTheWaterPark, FromItsAnnouncementToItsNextStart) {
     EXPECT_EQ(Coins(), coins + 400);
     EXPECT_EQ(Gems(), gems);
     EXPECT_TRUE(AreMainKitchensFullyUpgraded());
+}
+
+TEST_F(AtTheWaterPark, ALevelWonAndKilledOnItsPopupIsKeptWithItsEnergyAndPaidOnce) {
+    dev::BootWithWaterPark(game, 1);
+    dev::EnterWaterPark(game);
+    const int energy = Energy::Instance().Count();
+    Launch();
+    ASSERT_TRUE(AutomaticPlayer(game).PlayLevel().isWon);
+    ASSERT_TRUE(Shows("Win/Content"));
+    const int balls = Park().BallCount(), droplets = Park().DropletCount;
+    game.Kill();
+
+    for (const char* start : {"after the kill", "after the next"}) {
+        game.Boot();
+        game.WaitForScene();
+        dev::EnterWaterPark(game);
+        game.Wait(5);
+        EXPECT_EQ(Park().CurrentLevelIndex(), 2) << start;
+        EXPECT_EQ(Energy::Instance().Count(), energy) << start << ": a won level gives its energy back";
+        EXPECT_EQ(Park().BallCount(), balls) << start;
+        EXPECT_EQ(Park().DropletCount.Get(), droplets) << start;
+        game.Quit();
+    }
 }
 
 TEST_F(AtTheWaterPark, ItsLeaderboardReadsFromTheRightInPersianWithEveryNameBesideItsPortrait) {

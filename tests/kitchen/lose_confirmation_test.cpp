@@ -46,13 +46,17 @@ protected:
 };
 
 TEST_F(LoseConfirmations, AreAskedByPriorityAndStepBackOneAtATime) {
-    for (auto* button : {"Fail/GiveUp", "Event/GiveUp", "LoseConfirmation/PlayOn", "Event/PlayOn", "Fail/GiveUp"})
+    // As a player who reads each: the event's Play on lies where the next one's was, and takes no double click.
+    for (auto* button : {"Fail/GiveUp", "Event/GiveUp", "LoseConfirmation/PlayOn", "Event/PlayOn", "Fail/GiveUp"}) {
         game.Tap(button);
+        game.Wait(0.5f);
+    }
     game.Tap("Event/GiveUp");
     game.Back();  // while the event's is still on its way out
     game.Wait(1);
     game.Tap("Event/GiveUp");
     EXPECT_EQ(losses, 0);
+    game.Wait(0.5f);
     game.Tap("LoseConfirmation/GiveUp");
     EXPECT_EQ(losses, 1);
 }

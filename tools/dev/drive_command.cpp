@@ -79,15 +79,24 @@ Json Perform(GameDriver& game, const std::string& verb, const std::string& rest)
 }
 
 class Drive : public Command {
-    int level = 1;
+    int level = 1, coins = -1, gems = -1;
+    bool hasOffersAhead = false;
 
     std::vector<Option> Options() override {
-        return {{"--from", &level, "Starts as a player who has won all levels before this one"}};
+        return {{"--from", &level, "Starts as a player who has won all levels before this one"},
+                {"--coins", &coins, "With that many coins"},
+                {"--gems", &gems, "With that many gems"},
+                {"--offers-ahead", &hasOffersAhead, "With the shop's offers still to come, which open of themselves"}};
     }
 
     bool Run(const CommonOptions& common) override {
         GameDriver game(common.game);
-        if (level > 1) game.SetUpPlayer({.level = level});
+        if (level > 1 || coins >= 0 || gems >= 0 || hasOffersAhead) {
+            PlayerSetup player{.level = level, .hasOffersAhead = hasOffersAhead};
+            if (coins >= 0) player.coins = coins;
+            if (gems >= 0) player.gems = gems;
+            game.SetUpPlayer(player);
+        }
         game.Boot();
         for (std::string line; std::getline(std::cin, line);) {
             std::istringstream words(line);

@@ -1,5 +1,7 @@
 #include "engine/ui/input.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/core/slot.hpp"
@@ -13,6 +15,15 @@ namespace {
 constexpr float dragThreshold = 18;
 /// Longer than any window takes to appear, and long enough for a hand that was tapping to notice and stop.
 constexpr double holdSeconds = 0.8;
+/// As a system's double click: how soon, and how near in canvas units, a second click follows the first.
+constexpr double doubleClickSeconds = 0.5;
+constexpr float doubleClickReach = 48;
+
+bool IsWithin(const Object* object, const Object& ancestor) {
+    for (; object; object = object->Parent())
+        if (object == &ancestor) return true;
+    return false;
+}
 
 void Send(Object* receiver, void (PointerHandler::*event)()) {
     for (std::size_t i = 0; receiver && i < receiver->Components().size(); ++i) {
@@ -113,6 +124,16 @@ void Input::ByItself(const std::function<void()>& bringUp) {
     input.isByItself = wasByItself;
 }
 
+void Input::RefuseSecondClick(const Object& window) {
+    auto& input = Slot<Input>();
+    // A window that the game brought up by itself answers no click of the player's, and one that comes up after the
+    // next press has begun is too late for that press.
+    if (input.isByItself || input.pressTime > input.clickTime || Time::RealNow() > input.clickTime + doubleClickSeconds)
+        return;
+    std::erase_if(input.refusals, [&](const Refusal& refusal) { return !refusal.window || refusal.window == &window; });
+    input.refusals.push_back({const_cast<Object*>(&window), input.clickPosition, input.clickTime + doubleClickSeconds});
+}
+
 bool Input::IsHoldingTaps(const Object& object) {
     return TapsHeldUntil(object) > Time::RealNow();
 }
@@ -170,7 +191,12 @@ void Input::BeginPress() {
     pressTime = Time::RealNow();
     pressPosition = position;
     pressedHit = HitTest(position);
-    pressed = TapReceiver(pressedHit.Get());
+    // Only the press that follows the click can finish a double click with it.
+    const bool isSecondClick = std::ranges::any_of(std::exchange(refusals, {}), [&](const Refusal& refusal) {
+        return refusal.window && pressTime <= refusal.until &&
+               glm::distance(position, refusal.at) <= doubleClickReach && IsWithin(pressedHit.Get(), *refusal.window);
+    });
+    pressed = isSecondClick ? nullptr : TapReceiver(pressedHit.Get());
     Hover(pressed.Get());
     Send(pressed.Get(), &PointerHandler::OnPointerDown);
 }
@@ -181,7 +207,9 @@ void Input::EndPress(bool mayClick) {
     if (const auto handler = std::exchange(dragged, nullptr)) handler->OnEndDrag();
     Object* receiver = std::exchange(pressed, nullptr).Get();
     Send(receiver, &PointerHandler::OnPointerUp);
-    if (mayClick && hovered == receiver) {
+    if (mayClick && receiver && hovered == receiver) {
+        clickPosition = position;
+        clickTime = Time::RealNow();
         isClicking = true;
         Send(receiver, &PointerHandler::OnClick);
         isClicking = false;

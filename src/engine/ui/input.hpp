@@ -47,6 +47,10 @@ public:
     /// Runs `bringUp` as the game's own doing even inside a click, so that what it brings up holds taps: what a
     /// level's course brings, when the tap that puts a lesson away sets it off.
     static void ByItself(const std::function<void()>& bringUp);
+    /// For a window that asks before gems, money or energy are spent: when it comes up within a double click's time of
+    /// a click, the next press does not reach it if it lands where that click did, since that is the second half of a
+    /// double click on its opener and not an answer to its question. A press anywhere else reaches it at once.
+    static void RefuseSecondClick(const Object& window);
     static bool IsHoldingTaps(const Object& object);
     /// When the hold on it ends, in real time; 0 for an object that is not held.
     static double TapsHeldUntil(const Object& object);
@@ -77,7 +81,14 @@ private:
         double until;
     };
     std::vector<Hold> holds;
-    double pressTime = 0;
+    struct Refusal {
+        Ref<Object> window;
+        Vec2 at;
+        double until;
+    };
+    std::vector<Refusal> refusals;
+    Vec2 clickPosition{0};
+    double pressTime = 0, clickTime = -1e9;
     bool isHeld = false, wasPressed = false, wasReleased = false, wasBackPressed = false, isClicking = false,
          isByItself = false;
     Signal<const std::string&> textTyped;

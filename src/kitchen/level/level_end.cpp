@@ -1,6 +1,7 @@
 #include "belko_assets/events/game_event.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/input.hpp"
+#include "foundation/save/file_based_prefs.hpp"
 #include "foundation/time/timer.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/current_level.hpp"
@@ -109,6 +110,9 @@ void LevelManager::Book(bool isWon, int coins) {
     if (std::exchange(isBooked, true)) return;
     levelResultManager->SetResult(isWon, coins);
     (isWon ? Win() : Lose()).Raise();
+    // Written while its popup shows, with what the events recorded of it: a game killed there has the result at its
+    // next start, the energy given back and the coins still to pay, and nothing to book again.
+    FileBasedPrefs::ManualySave();
 }
 
 void LevelManager::ExitScene() {

@@ -5,6 +5,7 @@
 #include "belko_assets/events/game_event.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/text/text.hpp"
+#include "foundation/save/file_based_prefs.hpp"
 #include "gamedata/economy/currency.hpp"
 #include "gamedata/loading/loading_manager.hpp"
 #include "gamedata/progress/player_info.hpp"
@@ -122,6 +123,8 @@ void WinMenu_New::OnVideoAdShowEvent(bool rewarded) {
     // The level's own coins are booked with its result; this is their double.
     const int amount = comboCoin + foodCoin;
     coins->Add(amount);
+    // Saved on the popup, as the win was: a game killed there keeps what the ad earned.
+    FileBasedPrefs::ManualySave();
     doubleCoinEffect->Show(amount, [this, amount] { CountUp(amount, 2 * amount); });
 }
 

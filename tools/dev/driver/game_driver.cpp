@@ -137,6 +137,12 @@ void GameDriver::TapAt(Vec2 pixel) {
     Step();
 }
 
+void GameDriver::DoubleTapAt(Vec2 pixel) {
+    TapAt(pixel);
+    Wait(0.1f);
+    TapAt(pixel);
+}
+
 bool GameDriver::TryTap(const engine::Object& object) {
     const auto pixel = FindTapPixel(object);
     if (pixel) TapAt(*pixel);

@@ -84,6 +84,8 @@ public:
 
     /// Presses for one frame and releases in the next.
     void TapAt(engine::Vec2 pixel);
+    /// Two taps a tenth of a second apart, as a hand's double click comes.
+    void DoubleTapAt(engine::Vec2 pixel);
     /// These two tap only if a tap would get there right now. See `PathMatches` for patterns.
     bool TryTap(const engine::Object& object);
     bool TryTap(std::string_view pattern);

@@ -10,7 +10,12 @@
 #include "dev/driver/intercepted_storage.hpp"
 #include "dev/monkey/monkey.hpp"
 #include "dev/player/automatic_player.hpp"
+#include "events/juice_party/juice_party.hpp"
+#include "events/water_park/water_park_data.hpp"
 #include "foundation/save/file_based_prefs.hpp"
+#include "gamedata/economy/energy.hpp"
+#include "gamedata/kitchen_content/kitchen_info.hpp"
+#include "gamedata/progress/player_info.hpp"
 #include "kitchen/level/level_manager.hpp"
 #include "platform/preferences.hpp"
 
@@ -20,7 +25,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
-constexpr Seconds longestLife(0.6f), longestWaitForWrites(10);
+constexpr Seconds longestLife(0.6f), longestWaitForWrites(10), longestWaitForAWin(40);
+/// Where an event is open, the way to its levels and past what its map asks first.
+constexpr const char* waysToEvents[] = {"WaterParkIntroduction/OK",
+                                        "JuicePartyIntroduction/OK",
+                                        "WaterParkEntry/Enter",
+                                        "JuicePartyEntry/Enter",
+                                        "WaterParkButton",
+                                        "JuicePartyButton",
+                                        "Help/OK",
+                                        "GroupReward/Claim"};
 constexpr int latestAimedWrite = 40;
 
 /// The kernel sends the signal, so it can land between any two instructions, or within a system call.
@@ -43,24 +57,45 @@ public:
         game.options.beforeStart = [this] { InterceptWrites(std::bind_front(&Victim::OnWrite, this)); };
     }
 
-    [[noreturn]] void Play(bool isAimed) {
-        if (isAimed) writesUntilKill = chance.Range(1, latestAimedWrite + 1);
-        ScheduleKill(isAimed ? longestWaitForWrites : longestLife * chance.Range(0.0f, 1.0f));
+    [[noreturn]] void Play(Aim aim) {
+        if (aim == Aim::aWrite) writesUntilKill = chance.Range(1, latestAimedWrite + 1);
+        ScheduleKill(aim == Aim::anyMoment ? longestLife * chance.Range(0.0f, 1.0f)
+                     : aim == Aim::aWrite  ? longestWaitForWrites
+                                           : longestWaitForAWin);
         game.Boot();
         // Left to itself, the monkey would make too little progress to lose.
         for (Monkey monkey(game, game.options.seed);; monkey.Run(2)) {
             if (!game.IsRunning()) continue;
             if (LevelManager::Instance() && LevelManager::Instance()->IsPlaying()) AutomaticPlayer(game).PlayFor(300);
+            if (aim == Aim::aWinPopup) KillOnAWinPopup();
             game.Wait(0.5f);
+            if (aim == Aim::aWinPopup) {
+                KillOnAWinPopup();
+                for (const char* way : waysToEvents)
+                    if (game.TryTap(way)) break;
+            }
             if (!game.TryTap("LevelWindow/LaunchButton") && !game.TryTap("Win/Continue")) game.TryTap("PlayButton");
             if (chance.Range(0, 4) == 0) game.SetFocus(hasFocus = !hasFocus);
         }
     }
 
 private:
+    /// The popup opens with the level booked; what it shows must be what the next start finds.
+    void KillOnAWinPopup() {
+        if (!game.IsActive("Win/Content") || !LevelManager::Instance()) return;
+        ShownWin shown = ProgressNow();
+        shown.isEventLevel = LevelManager::Current().CurrentSubLevel().MyKitchenInfo().IsEventKitchen();
+        shown.hasFullEnergy = Energy::Instance().IsMax();
+        ledger.shownWin = shown;
+        ledger.clock = engine::DateTime::Now();
+        ledger.isWinShown = true;
+        raise(SIGKILL);
+    }
+
     platform::WriteResult OnWrite(std::string_view name, std::string_view bytes,
                                   const std::function<platform::WriteResult()>& write) {
         if (name == platform::Preferences::fileName) ledger.lastBegun = FingerprintOf(bytes);
+        ledger.clock = engine::DateTime::Now();
         if (--writesUntilKill == 0) ScheduleKill(lastWriteTime * chance.Range(0.0f, 1.5f));
 
         const auto start = Clock::now();
@@ -83,6 +118,12 @@ private:
 
 }  // namespace
 
+ShownWin ProgressNow() {
+    return {.levelIndex = PlayerInfo::LevelIndex(),
+            .waterParkLevelIndex = engine::Assets::Load<WaterPark::Data>("water_park/data").CurrentLevelIndex(),
+            .juicePartyLevelIndex = engine::Assets::Load<JuiceParty::Data>("juice_party/data").CurrentLevelIndex()};
+}
+
 std::size_t FingerprintOf(std::string_view preferences) {
     if (preferences.empty()) return 0;
     auto json = nlohmann::json::parse(preferences, nullptr, false);
@@ -90,11 +131,11 @@ std::size_t FingerprintOf(std::string_view preferences) {
     return std::hash<nlohmann::json>()(json);
 }
 
-void PlayUntilKilled(const GameDriver::Options& options, bool isAimed, SaveLedger& ledger) {
+void PlayUntilKilled(const GameDriver::Options& options, Aim aim, SaveLedger& ledger) {
     const pid_t process = fork();
     if (process < 0) throw std::runtime_error("cannot start a process");
     if (process == 0) {
-        engine::Guarded(nullptr, [&] { Victim(options, ledger).Play(isAimed); });
+        engine::Guarded(nullptr, [&] { Victim(options, ledger).Play(aim); });
         _exit(1);
     }
     int status = 0;
