@@ -77,7 +77,7 @@ private:
         shown.isEventLevel = LevelManager::Current().CurrentSubLevel().MyKitchenInfo().IsEventKitchen();
         shown.hasFullEnergy = Energy::Instance().IsMax();
         ledger.shownWin = shown;
-        ledger.clock = engine::DateTime::Now();
+        ledger.clock = engine::Calendar::LocalOf(engine::DateTime::Now());
         ledger.isWinShown = true;
         raise(SIGKILL);
     }
@@ -85,7 +85,7 @@ private:
     platform::WriteResult OnWrite(std::string_view name, std::string_view bytes,
                                   const std::function<platform::WriteResult()>& write) {
         if (name == platform::Preferences::fileName) ledger.lastBegun = FingerprintOf(bytes);
-        ledger.clock = engine::DateTime::Now();
+        ledger.clock = engine::Calendar::LocalOf(engine::DateTime::Now());
         if (--writesUntilKill == 0) ScheduleKill(lastWriteTime * chance.Range(0.0f, 1.5f));
 
         const auto start = Clock::now();

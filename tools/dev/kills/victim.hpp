@@ -32,8 +32,8 @@ struct SaveLedger {
     std::atomic<std::size_t> lastCompleted = 0, lastBegun = 0;
     std::atomic<bool> isWriting = false;
     std::atomic<int> saves = 0;
-    /// The victim's game clock, which a clock turned back does not follow, as it last wrote or was killed on a popup:
-    /// its next start comes after that.
+    /// The victim's game clock in local time, which a clock turned back does not follow, as it last wrote or was killed
+    /// on a popup: its next start, whose wall clock is local, comes after that.
     std::atomic<engine::DateTime> clock{};
     /// Set once `shownWin` has been written, just before the kill.
     std::atomic<bool> isWinShown = false;
