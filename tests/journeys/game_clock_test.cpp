@@ -376,6 +376,24 @@ TEST_F(OneClockAcross, AnOlderSaveWithLocalMomentsLoadsWithNothingLostAndNothing
     }
 }
 
+// After a journey west the calendar holds still until the device's midnight: the countdown to the next day shows
+// every hour of that wait, and runs down as it passes.
+TEST(NextDayCountdown, ShowsEveryHourOfTheWaitAfterAJourneyWestAndRunsDown) {
+    const ScopedZone zone;
+    dev::GameDriver run;
+    run.SetZone("Asia/Tehran");
+    run.options.now = DateTime(2027, 1, 10, 0, 3);
+    run.Open();
+    FileBasedPrefs::SetString("GameTimerNextDay", "01/11/2027 00:00:00");
+    EXPECT_EQ(GameTimer::TimeToNextDayText(), "23:57:00");
+    run.SetZone("America/Los_Angeles");  // 11 h 30 min behind: 12:33 on the 9th there
+    EXPECT_EQ(GameTimer::TimeToNextDayText(), "35:27:00");
+    run.ShiftClock(TimeSpan::FromHours(1));
+    EXPECT_EQ(GameTimer::TimeToNextDayText(), "34:27:00");
+    run.Kill();
+    EXPECT_THAT(run.faults, testing::IsEmpty());
+}
+
 // The workbench's clock, as a device's: local time from the zone's rules at the simulated moment.
 TEST(SimulatedClock, CrossesBothChangesOfDaylightSaving) {
     const ScopedZone zone;

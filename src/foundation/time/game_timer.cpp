@@ -70,8 +70,10 @@ std::optional<DateTime> GameTimer::SavedNextDay() {
 }
 
 std::string GameTimer::TimeToNextDayText() {
-    const engine::TimeSpan left = std::max(NextDay() - Calendar::Now(), engine::TimeSpan());
-    // A journey west can put midnight more than a day away; its hours are all shown, not those beyond a day.
+    // What the player waits is until the device shows midnight, not the calendar: after a journey west the calendar
+    // holds still until the device's clock catches up with it, so midnight can be more than a day away, and every
+    // hour of that is shown, running down as it passes.
+    const engine::TimeSpan left = std::max(NextDay() - Calendar::LocalOf(engine::DateTime::Now()), engine::TimeSpan());
     return fmt::format("{:02}:{:02}:{:02}", long(left.TotalHours()), left.Minutes(), left.Seconds());
 }
 
