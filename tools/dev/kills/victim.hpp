@@ -1,12 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <string_view>
 
 #include "dev/driver/game_driver.hpp"
 
 namespace dev {
+
+/// Ends this process with SIGKILL after that much real time. The kernel sends the signal, so it can land between any
+/// two instructions, or within a system call.
+void ScheduleKill(std::chrono::duration<float> delay);
 
 /// Tells one save from another, by the text of its preferences, which hold the mirror too. No text gives 0.
 std::size_t FingerprintOf(std::string_view preferences);
