@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ struct TimeZoneNames {
     std::string display;   // "Europe/Berlin"
 };
 
+/// A clock that the player cannot set: how long the device has run since it last started, and which start that is.
+struct DeviceStart {
+    std::string id;
+    double uptimeSeconds = 0;
+};
+
 /// What the game may know of the machine it runs on.
 class DeviceInfo {
 public:
@@ -27,6 +34,8 @@ public:
     virtual std::string InstallationId() = 0;
 
     virtual TimeZoneNames TimeZone() const = 0;
+    /// Nothing where the device cannot say.
+    virtual std::optional<DeviceStart> Started() const = 0;
     virtual bool IsAppInstalled(std::string_view id) const = 0;
     /// From a cryptographic source, unless a tool has asked for a repeatable run.
     virtual std::uint8_t RandomByte() = 0;

@@ -1,7 +1,9 @@
-#include "platform/preferences.hpp"
+#include <cstdlib>
+
 #include "belko_assets/storage/date_text.hpp"
 #include "belko_assets/storage/preference_codec.hpp"
 #include "belko_assets/storage/prefs.hpp"
+#include "platform/preferences.hpp"
 #include "support/game_test.hpp"
 
 namespace {
@@ -98,12 +100,36 @@ TEST_F(PreferenceFormats, StoredCountsStayAtTheEndsOfTheirRange) {
 
 TEST(DateText, IsMonthFirstAndFallsBackToDayFirst) {
     using namespace BelkoAssets::Utilities;
-    EXPECT_EQ(FormatDate(DateTime(2026, 2, 8, 2, 34, 9).AddSeconds(0.9)), "02/08/2026 02:34:09");
-    EXPECT_EQ(FormatDate(DateTime()), "01/01/0001 00:00:00");
-    EXPECT_EQ(ParseDate("02/08/2026 02:34:09"), DateTime(2026, 2, 8, 2, 34, 9));
-    EXPECT_EQ(ParseDate("18.12.2026 02:34:09"), DateTime(2026, 12, 18, 2, 34, 9));
-    for (const char* text : {"", "soon", "13/13/2026 00:00:00", "02/08/2026 02:34:09 and more"})
+    EXPECT_EQ(FormatDate(DateTime(2026, 2, 8, 2, 34, 9).AddSeconds(0.9)), "02/08/2026 02:34:09Z");
+    EXPECT_EQ(FormatDate(DateTime()), "01/01/0001 00:00:00Z");
+    EXPECT_EQ(FormatLocalDate(DateTime(2026, 2, 8)), "02/08/2026 00:00:00");
+    EXPECT_EQ(ParseDate("02/08/2026 02:34:09Z"), DateTime(2026, 2, 8, 2, 34, 9));
+    EXPECT_EQ(ParseDate("18.12.2026 02:34:09Z"), DateTime(2026, 12, 18, 2, 34, 9));
+    for (const char* text : {"", "Z", "soon", "13/13/2026 00:00:00Z", "02/08/2026 02:34:09 and more",
+                             "02/08/2026 02:34:09ZZ", "2026-02-08Z"})
         EXPECT_EQ(ParseDate(text), std::nullopt) << text;
+}
+
+// Saves from before moments were zone-free hold local ones, which mean the moment that the zone showed so.
+TEST(DateText, ALocalMomentOfAnOlderSaveIsReadInTheCurrentZone) {
+    using namespace BelkoAssets::Utilities;
+    const char* home = std::getenv("TZ");
+    const std::string homeZone = home ? home : "";
+    const struct {
+        const char* zone;
+        DateTime local, utc;
+    } cases[] = {
+        {"Asia/Tehran", {2026, 12, 26, 13, 30}, {2026, 12, 26, 10}},
+        {"America/Los_Angeles", {2026, 12, 26, 2}, {2026, 12, 26, 10}},
+        {"Europe/Berlin", {2027, 7, 1, 12}, {2027, 7, 1, 10}},
+    };
+    for (const auto& test : cases) {
+        engine::WallClock::SetZone(test.zone);
+        EXPECT_EQ(ParseDate(FormatLocalDate(test.local)), test.utc) << test.zone;
+        EXPECT_EQ(ParseDate(FormatDate(test.utc)), test.utc) << test.zone;
+    }
+    home ? setenv("TZ", homeZone.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 }  // namespace

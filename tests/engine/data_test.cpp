@@ -150,6 +150,28 @@ pie: {TestRecipe: {next: soup}})");
     EXPECT_TRUE(loadedAgain->next);
 }
 
+TEST_F(Data, ALoadThatFailsLeavesNothingHalfMadeAndAnAttemptTakesBackAllItLoaded) {
+    Content::AddFile("assets/test", R"(
+soup: {TestRecipe: {next: stew}}
+stew: {TestRecipe: {menu: {title: Dinner}, noSuchField: 1}}
+pie: {TestRecipe: {menu: {title: Pie}}})");
+    EXPECT_THROW(Assets::Load<TestRecipe>("test/soup"), ContentError);
+    EXPECT_THROW(Assets::Attempt([] {
+                     Assets::Load<TestRecipe>("test/pie");
+                     Content::AddFile("scenes/test", "- {name: Cook, TestCook: {dish: test/nothing}}");
+                     Scenes::Prepare("test");
+                 }),
+                 ContentError);
+
+    // Mended, as when what broke them has been taken away: each is read anew, and finished.
+    Content::AddFile("assets/test", R"(
+soup: {TestRecipe: {next: stew}}
+stew: {TestRecipe: {menu: {title: Supper}}}
+pie: {TestRecipe: {menu: {title: Tart}}})");
+    EXPECT_EQ(Assets::Load<TestRecipe>("test/soup").nextTitle, "Supper");
+    EXPECT_EQ(Assets::Load<TestRecipe>("test/pie").menu.title, "Tart");
+}
+
 TEST_F(Data, ACopyPointsAtItsOwnPartsAndAtTheSameOutsiders) {
     LoadScene(R"(
 - {name: Outside, Probe: }

@@ -78,7 +78,7 @@ TEST_F(Timers, AddedTimeCountsFromZeroAndMayBeCapped) {
 
 TEST_F(Timers, AStoredTimerRunsWhileTheGameIsClosed) {
     HourTimer().StartTimer();
-    EXPECT_EQ(platform::Prefs().GetString("sale_timerStart"), "12/26/2026 10:00:00");
+    EXPECT_EQ(platform::Prefs().GetString("sale_timerStart"), "12/26/2026 10:00:00Z");
     platform::Prefs().Flush();
     game.Kill();
     game.ShiftClock(TimeSpan::FromMinutes(20));
@@ -98,7 +98,7 @@ TEST_F(Timers, AStoredTimerRunsWhileTheGameIsClosed) {
 TEST_F(Timers, AStartThatCannotBeReadStartsItAgainOnceAndForAll) {
     platform::Prefs().SetString("sale_timerStart", "whenever");
     EXPECT_EQ(HourTimer().StartTime(), DateTime::Now());
-    EXPECT_EQ(platform::Prefs().GetString("sale_timerStart"), "12/26/2026 10:00:00");
+    EXPECT_EQ(platform::Prefs().GetString("sale_timerStart"), "12/26/2026 10:00:00Z");
     platform::Prefs().Flush();
     game.Kill();
     game.ShiftClock(TimeSpan::FromMinutes(70));
@@ -129,6 +129,7 @@ TEST_F(Timers, AStoredTimerKeepsWhatItHasRunWhenTheClockIsSetBack) {
         game.options.now = DateTime(2026, 12, 26, 10);
         game.Open();
         platform::Prefs().DeleteKey("GameClockUtc");
+        FileBasedPrefs::DeleteKey("GameClockUtc");
         GameClockStore::Restore();
         HourTimer().StartTimer(true);
         std::string moves;
@@ -256,7 +257,7 @@ TEST_F(Timers, AJourneyToAnotherZoneMovesMidnightWithIt) {
 
     travelTo("Asia/Tehran");
     game.Wait(1.1f);
-    EXPECT_EQ(DateTime::Now().Hour(), 1) << "half past one in Tehran";
+    EXPECT_EQ(engine::Calendar::Now().Hour(), 1) << "half past one in Tehran";
     EXPECT_EQ(newDays, 2);
     EXPECT_EQ(GameTimer::NextDay(), DateTime(2027, 1, 12));
 
@@ -271,13 +272,15 @@ TEST_F(Timers, AJourneyToAnotherZoneMovesMidnightWithIt) {
     tzset();
 }
 
-// Midnight may be more than a day away after a journey west; the countdown drops none of its hours.
+// The calendar never goes back, so after a journey west midnight is still at most a day away; the countdown shows
+// every hour of it.
 TEST_F(Timers, TheCountdownToTheNextDayShowsEveryHour) {
-    for (auto [seconds, text] : {std::pair{31 * 3600 + 57 * 60, "31:57:00"},
-                                 {24 * 3600, "24:00:00"},
-                                 {23 * 3600 + 59 * 60 + 59, "23:59:59"},
-                                 {65, "00:01:05"}}) {
-        SavedDate("GameTimerNextDay", {}) = DateTime::Now().AddSeconds(seconds);
+    game.Kill();
+    game.options.now = DateTime(2026, 12, 26);
+    game.Open();
+    FileBasedPrefs::SetString("GameTimerNextDay", "12/27/2026 00:00:00");
+    for (auto [shift, text] : {std::pair{0, "24:00:00"}, {1, "23:59:59"}, {23 * 3600 + 58 * 60 + 54, "00:01:05"}}) {
+        game.ShiftClock(TimeSpan::FromSeconds(shift));
         EXPECT_EQ(GameTimer::TimeToNextDayText(), text);
     }
 }

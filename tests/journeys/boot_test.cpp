@@ -396,13 +396,14 @@ protected:
         CurrentLevelDefiner::Instance().SetCurrentLevel(*levels.at(0), 0, 0, false);
         LoadingManager::LoadScene(GameScene::Kitchen);
     }
-    /// Enters the café as the game starts, and finds it open.
+    /// Enters the café as the game starts, finds it open, and stays a moment.
     void StartAndEnterCafe() {
         Start();
         EnterCafe();
         game.WaitForScene();
         EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
         EXPECT_FALSE(game.IsActive("DownloadFailed") || game.IsActive("DoesNotLoad"));
+        game.Wait(0.5f);
     }
 };
 
@@ -451,26 +452,153 @@ TEST_F(SetAsideLabels, AMapThatABrokenKitchenLabelStopsIsShownWithoutIt) {
     EXPECT_FALSE(game.IsActive("DoesNotLoad"));
 }
 
-TEST_F(SetAsideLabels, ALabelThatTheGameStoppedWithBeforeShowingItIsSetAsideAtTheNextStart) {
+TEST_F(SetAsideLabels, ALabelThatHasShownAKitchenIsTrustedForGoodAndANewOneIsSetAsideAfterTwoStopsBeforeItShows) {
     game.Open();
+    const auto stopOnTheWayToTheCafe = [&] {
+        Start();
+        EnterCafe();
+        ASSERT_TRUE(
+            game.WaitUntil([] { return platform::Delivery().GetDownloadSize("breakfast_cafe").Result() == 0; }));
+        ASSERT_TRUE(LoadingManager::IsLoading());
+        game.Kill();
+    };
     Publish(CafeWithSign("NewSign"));
+    StartAndEnterCafe();
+    ASSERT_TRUE(game.IsActive("NewSign"));
+
+    // Starts that end early, before any scene has shown, twice in a row each way, offline too.
+    for (const bool isOnline : {true, false}) {
+        SetOnline(isOnline);
+        for (const bool isKilled : {false, false, true, true}) {
+            game.Boot();
+            game.Wait(0.3f);
+            ASSERT_TRUE(LoadingManager::CurrentScene() == GameScene::Start || LoadingManager::IsLoading());
+            isKilled ? game.Kill() : game.Quit();
+        }
+        StartAndEnterCafe();
+        EXPECT_TRUE(game.IsActive("NewSign")) << "a label once shown is trusted";
+    }
+
+    SetOnline(true);
+    Publish(CafeWithSign("NewerSign"));
+    stopOnTheWayToTheCafe();
+    StartAndEnterCafe();
+    EXPECT_TRUE(game.IsActive("NewerSign")) << "one stop may be the player's, or the system's";
+
+    Publish(CafeWithSign("NewestSign"));
+    stopOnTheWayToTheCafe();
+    // Cached, it is laid over the game's content before the first scene, and on trial again.
+    game.Boot();
+    ASSERT_TRUE(game.WaitUntil(LoadingManager::IsLoadingManagerLoaded));
+    game.Kill();
+    StartAndEnterCafe();
+    EXPECT_FALSE(game.IsActive("NewestSign"));
+    StartAndEnterCafe();
+    EXPECT_FALSE(game.IsActive("NewestSign")) << "nor at a later start";
+}
+
+TEST_F(SetAsideLabels, ALabelThatCanNeverArriveIsSetAsideAndTheGamesOwnKitchenPlaysWithAWordThatBlamesNoConnection) {
+    game.Open();
+    const std::string blueprint = CafeWithSign("NewSign"), said = "The new delivery came out wrong";
+    const std::pair<std::string, std::function<void()>> labels[] = {
+        {"listed with the wrong sum",
+         [&] {
+             sandbox.PublishLabel("breakfast_cafe", {{"kitchens/breakfast_cafe.yaml", blueprint}},
+                                  dev::Sandbox::Listing::withWrongSums);
+         }},
+        {"with a file where its folder must be",
+         [&] {
+             sandbox.PublishLabel("breakfast_cafe", {{"kitchens", "x"}, {"kitchens/breakfast_cafe.yaml", blueprint}});
+         }},
+    };
+    for (const auto& [name, publish] : labels) {
+        SCOPED_TRACE(name);
+        publish();
+        // The first start finds it out, the next one online and one offline go without it at once.
+        for (const int start : {0, 1, 2}) {
+            SetOnline(start < 2);
+            Start();
+            EnterCafe();
+            game.WaitForScene();
+            EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe") << "start " << start;
+            EXPECT_FALSE(game.IsActive("DownloadFailed") || game.IsActive("NewSign")) << "start " << start;
+            game.Wait(0.5f);
+            EXPECT_EQ(game.ShowsText(said), start == 0) << "start " << start;
+        }
+    }
+    EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+}
+
+}  // namespace
+
+/// Stands for whatever part of a label fails as it plays, frame after frame.
+struct FailsEveryFrame : engine::Component {
+    void OnFrame() override { throw std::runtime_error("Missing the part that it draws"); }
+};
+
+namespace {
+
+const engine::Registration<FailsEveryFrame> failingRegistration;
+
+TEST_F(SetAsideLabels, ALabelWhoseKitchenFailsInEachOfItsFirstFramesIsSetAsideAndTheKitchenLoadedAgainWithoutIt) {
+    game.Open();
+    Publish(CafeWithSign("NewSign, FailsEveryFrame: {}"));
     Start();
     EnterCafe();
-    ASSERT_TRUE(game.WaitUntil([] { return platform::Delivery().GetDownloadSize("breakfast_cafe").Result() == 0; }));
-    ASSERT_TRUE(LoadingManager::IsLoading());
-    game.Kill();
-
-    StartAndEnterCafe();
+    game.WaitForScene();
+    ASSERT_TRUE(game.WaitUntil([] { return LoadingManager::IsLoading(); }, 2));
+    game.WaitForScene();
+    // It goes on failing behind the loading screen, until the kitchen without it takes over.
+    EXPECT_THAT(TakeFaults(),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("Missing the part"))));
+    EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
     EXPECT_FALSE(game.IsActive("NewSign"));
-    StartAndEnterCafe();
-    EXPECT_FALSE(game.IsActive("NewSign")) << "nor at a later start";
+    EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
 
-    Publish(CafeWithSign("NewerSign"));
-    StartAndEnterCafe();
-    EXPECT_TRUE(game.IsActive("NewerSign"));
-    SetOnline(false);
-    StartAndEnterCafe();
-    EXPECT_TRUE(game.IsActive("NewerSign")) << "one that has been shown is trusted";
+    Start();
+    EnterCafe();
+    game.WaitForScene();
+    EXPECT_FALSE(game.IsActive("NewSign")) << "nor at the next start";
+}
+
+/// A bundled template file with a child added after `after`, that cannot be built: a template passes as it arrives, as
+/// it is only read until a scene uses it.
+std::string BrokenTemplate(const std::string& file, const std::string& after) {
+    std::ostringstream bundled;
+    bundled << std::ifstream(engine::Content::ShareFolder() / "content/templates" / file).rdbuf();
+    std::string text = bundled.str();
+    const std::size_t line = text.find(after);
+    const std::size_t indent = line - text.rfind('\n', line) - 1;
+    return text.insert(text.find('\n', line) + 1,
+                       std::string(indent, ' ') + "- {name: NewSign, Image: {sprite: no_such/sprite}}\n");
+}
+
+TEST_F(SetAsideLabels, AKitchenThatItsLabelBreaksHalfWayIsBuiltWholeFromTheGamesOwnContentInTheSameRun) {
+    game.Open();
+    // The kitchen's assets load with its scene, which then cannot be built.
+    sandbox.PublishLabel("breakfast_cafe", {{"templates/kitchen.yaml",
+                                             BrokenTemplate("kitchen.yaml", "- {name: Backdrop, Image: $backdrop}")}});
+    Start();
+    const int energy = Energy::Instance().Count();
+    EnterCafe();
+    game.WaitForScene();
+    EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
+    EXPECT_FALSE(game.IsActive("NewSign") || game.IsActive("DoesNotLoad"));
+    EXPECT_TRUE(dev::AutomaticPlayer(game).PlayLevel().isWon);
+    EXPECT_GE(Energy::Instance().Count(), energy) << "a won level gives its energy back";
+}
+
+TEST_F(SetAsideLabels, AMapThatItsLabelBreaksHalfWayIsBuiltWholeAndItsButtonsLeadOn) {
+    game.Open();
+    sandbox.PublishLabel("worlds/world_1",
+                         {{"templates/map.yaml", BrokenTemplate("map.yaml", "- {name: GateSquare, at: $gate")}});
+    Start();
+    EXPECT_EQ(SceneFile(), "worlds/world_1");
+    EXPECT_FALSE(game.IsActive("NewSign") || game.IsActive("DoesNotLoad"));
+    game.Tap("PlayButton");
+    game.Tap("LevelWindow/LaunchButton");
+    game.WaitForScene();
+    EXPECT_EQ(SceneFile(), "kitchens/breakfast_cafe");
 }
 
 TEST_F(OnlineBoot, ABoosterCountsAsUsedOnlyOnceItsLevelHasLoaded) {

@@ -68,7 +68,9 @@ TEST_F(KitchenOffers, AnAdRevivesOnlyWhenWatchedToItsEndAndWithinTheDaysLimit) {
 // The map's clock stands still in a kitchen, so midnight passing in a level must renew the day's ads there, and once.
 TEST_F(KitchenOffers, MidnightInALevelRenewsTheDaysAdsOnce) {
     Start();
-    const auto pastMidnight = [&] { game.ShiftClock(DateTime::Today().AddDays(1).AddMinutes(1) - DateTime::Now()); };
+    const auto pastMidnight = [&] {
+        game.ShiftClock(engine::Calendar::Today().AddDays(1).AddMinutes(1) - engine::Calendar::Now());
+    };
     // Each offer is decided with an ad ready, so that only the day's allowance can hide it.
     const auto play = [&](std::string_view rules) {
         WaitForAd();

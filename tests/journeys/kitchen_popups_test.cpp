@@ -343,7 +343,7 @@ TEST_F(FailPopup, ADamagedEndOfTheAdsDayIsTheComingMidnight) {
         AdWatchCounts::RenewIfDayIsOver();  // as a kitchen's popup asks
         for (auto& count : counts) EXPECT_EQ(count.Get(), 2) << damaged;
     }
-    game.ShiftClock(engine::DateTime::Today().AddDays(1).AddMinutes(1) - engine::DateTime::Now());
+    game.ShiftClock(engine::Calendar::Today().AddDays(1).AddMinutes(1) - engine::Calendar::Now());
     AdWatchCounts::RenewIfDayIsOver();
     for (auto& count : counts) EXPECT_EQ(count.Get(), 0) << count.Key();
 }

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <regex>
 
 #include "dev/driver/map_driver.hpp"
 #include "events/framework/event_data.hpp"
@@ -135,11 +136,12 @@ TEST_F(Mishaps, OnAFullDiskTheGameSaysSoPlaysOnAndKeepsWhatWasSaved) {
     EXPECT_EQ(PlayerInfo::LevelIndex(), 10);
 }
 
+// Closed time counts on a clock that the player cannot set: the device's time since it started.
 TEST_F(Mishaps, NoWaitOutlastsWhatWasLeftOnceAClockThatWasYearsAheadIsPutRight) {
     const TimeSpan error = TimeSpan::FromDays(3 * 365);
     const auto comeBackAfter = [&](TimeSpan time) {
         game.Quit();
-        game.ShiftClock(time);
+        game.PassClosedTime(time);
         game.Boot();
         game.WaitForScene();
         game.Wait(2);
@@ -147,6 +149,7 @@ TEST_F(Mishaps, NoWaitOutlastsWhatWasLeftOnceAClockThatWasYearsAheadIsPutRight) 
     const auto cupcakes = []() -> auto& { return Assets::Load<MainMenuCupcake>("economy/cupcake_storage"); };
     const auto foodRush = []() -> auto& { return Assets::Load<InGameEvent::EventData>("food_rush/data"); };
 
+    game.options.uptime = TimeSpan::FromHours(2);
     game.ShiftClock(error);
     dev::BootOnMap(game, {.level = 36, .hasOffersAhead = true}, {"food_rush"});
     for (int level = 0; level < 3; ++level) Energy::Instance().Use();
@@ -157,7 +160,9 @@ TEST_F(Mishaps, NoWaitOutlastsWhatWasLeftOnceAClockThatWasYearsAheadIsPutRight) 
     const int taskIndex = DailyTaskManager::Instance().CurrentTaskIndex();
     const std::string offer = SpecialOfferInfo::Instance().SpecialOffer()->ProductId();
 
-    comeBackAfter(-error);
+    game.Quit();
+    game.ShiftClock(-error);
+    comeBackAfter({});
     EXPECT_EQ(Energy::Instance().Count(), 2) << "what was spent, no more";
     EXPECT_TRUE(cupcakes().CoolDown().IsCoolingDown());
     EXPECT_TRUE(DailyBonusInfo::Instance().HasClaimed()) << "going back is no new day";
@@ -166,14 +171,22 @@ TEST_F(Mishaps, NoWaitOutlastsWhatWasLeftOnceAClockThatWasYearsAheadIsPutRight) 
               DateTime::Now().AddDays(30));
     // As a minimised window does, which runs no frame until it is restored.
     engine::Application::Current().SetPaused(true);
-    // The game goes on from where it had got to, and the device is told by its own clock.
-    EXPECT_THAT(ReadDataFile("notifications.json"),
-                testing::AllOf(testing::ContainsRegex(R"(Full of energy!"[^}]*"fireTime": "2026-12-26T10:4[45]:)"),
-                               testing::Not(HasSubstr("2029-"))))
-        << "energy is full in the three quarters of an hour that were left";
+    // The device is told by its own clock when energy is full, in the three quarters of an hour that were left.
+    const std::string notifications = ReadDataFile("notifications.json");
+    EXPECT_THAT(notifications, testing::Not(HasSubstr("2029-")));
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(notifications, found,
+                                  std::regex(R"(Full of energy!"[^}]*"fireTime": "(2026-12-26T10:4[45]:\d\d))")))
+        << notifications;
+    const TimeSpan untilFull = *DateTime::ParseIso(found[1].str()) - engine::WallClock::Now();
+
+    comeBackAfter(untilFull - TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(Energy::Instance().IsMax()) << "a minute before the notification";
+    comeBackAfter(TimeSpan::FromMinutes(2));
+    EXPECT_TRUE(Energy::Instance().IsMax()) << "a minute after it";
 
     // The next day comes a day after the one the game had got to.
-    comeBackAfter(error + TimeSpan::FromDays(1));
+    comeBackAfter(TimeSpan::FromDays(1));
     EXPECT_TRUE(Energy::Instance().IsMax());
     EXPECT_FALSE(cupcakes().CoolDown().IsCoolingDown());
     EXPECT_FALSE(DailyBonusInfo::Instance().HasClaimed());
@@ -181,7 +194,8 @@ TEST_F(Mishaps, NoWaitOutlastsWhatWasLeftOnceAClockThatWasYearsAheadIsPutRight) 
     EXPECT_GT(DailyTaskManager::Instance().CurrentTaskIndex(), taskIndex);
 
     comeBackAfter(TimeSpan::FromDays(7));
-    EXPECT_EQ(foodRush().LastStartDate().Date(), DateTime::Today()) << "the next run has begun";
+    EXPECT_EQ(engine::Calendar::LocalOf(foodRush().LastStartDate()).Date(), engine::Calendar::Today())
+        << "the next run has begun";
     EXPECT_NE(SpecialOfferInfo::Instance().SpecialOffer()->ProductId(), offer);
 }
 

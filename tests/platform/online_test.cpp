@@ -219,8 +219,9 @@ TEST_F(Online, ARedirectAwayFromThisMachineTakesTheProxyAsAnyFarRequestDoes) {
 TEST_F(Online, ALabelIsUsableOnceItHasArrivedWholeAndStaysSoOffline) {
     sandbox.PublishLabel("picnic", {{"scenes/picnic.yaml", "name: Picnic"}, {"scenes/park.yaml", "name: Park"}});
     BootWithContent();
+    // A damaged file is asked for once more at once.
     for (const auto fault : {CutOff, Tamper, ServerError}) {
-        sandbox.SetFault(Endpoint::Content, {fault, 1});
+        sandbox.SetFault(Endpoint::Content, {fault, fault == Tamper ? 2 : 1});
         EXPECT_FALSE(Finish(Delivery().Download("picnic")).Succeeded());
         EXPECT_EQ(SizeOf("picnic"), 22);
         EXPECT_FALSE(engine::Content::Has("scenes/picnic"));

@@ -68,6 +68,8 @@ Json Perform(GameDriver& game, const std::string& verb, const std::string& rest)
         game.OpenLink(rest);
     } else if (verb == "clock") {
         game.ShiftClock(engine::TimeSpan::FromSeconds(Numbers(rest, 1)[0]));
+    } else if (verb == "zone" && !rest.empty()) {
+        game.SetZone(rest);
     } else if (verb == "shot") {
         game.SavePng(rest);
     } else {

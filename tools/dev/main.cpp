@@ -10,6 +10,7 @@ namespace {
 struct CommonArguments {
     dev::CommonOptions options{.jobs = int(std::max(1u, std::thread::hardware_concurrency()))};
     std::string settingsFile, now;
+    std::optional<double> uptime;
     std::pair<int, int> size{options.game.size.x, options.game.size.y};
 
     void Declare(CLI::App& app) {
@@ -17,6 +18,10 @@ struct CommonArguments {
         app.add_option("--settings", settingsFile, "Hosts, keys and outside links");
         app.add_option("--seed", options.game.seed, "The seed of all chance");
         app.add_option("--now", now, "The wall clock at the start, as 2026-12-26T10:00:00");
+        app.add_option("--uptime", uptime,
+                       "The device's time since it started, in seconds, at the start: a later run with more is on the "
+                       "same device start; without it, the device starts afresh")
+            ->check(CLI::NonNegativeNumber);
         app.add_option("--size", size, "The window, as 1280x720")->delimiter('x')->check(CLI::Range(1, 16384));
         app.add_option("--language", options.game.language)->check(CLI::IsMember({"Persian", "English", "Arabic"}));
         app.add_option("--scene", options.game.firstScene, "The scene to start in, in place of the boot scene");
@@ -28,6 +33,7 @@ struct CommonArguments {
         options.game.size = {size.first, size.second};
         if (auto& folder = options.game.extraContent; !folder.empty()) folder = std::filesystem::absolute(folder);
         if (!settingsFile.empty()) options.game.settings = platform::Settings::Load(settingsFile);
+        if (uptime) options.game.uptime = engine::TimeSpan::FromSeconds(*uptime);
         if (now.empty()) return options;
         const auto moment = engine::DateTime::ParseIso(now);
         if (!moment) throw std::runtime_error("--now: expected a moment such as 2026-12-26T10:00:00");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 
@@ -30,6 +31,11 @@ struct WallClockState {
 struct GameClockState {
     std::optional<DateTime> utc;
     TimeSpan steady;
+};
+
+/// The latest local moment that the calendar has shown in this run.
+struct CalendarState {
+    std::optional<DateTime> latest;
 };
 
 /// A clock that nobody sets: in a simulated run, the frames' real time, rounded as the simulated wall clock is, so
@@ -80,10 +86,6 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 }
 
 DateTime DateTime::Now() {
-    return UtcNow() + WallClock::UtcOffset();
-}
-
-DateTime DateTime::UtcNow() {
     auto& state = Slot<GameClockState>();
     const DateTime wall = WallClock::UtcNow();
     const TimeSpan steady = Steady();
@@ -116,8 +118,14 @@ DateTime DateTime::operator+(TimeSpan span) const {
 }
 
 void WallClock::Simulate(DateTime now) {
-    Slot<WallClockState>() = {now.AddSeconds(-Time::RealNow()) - UtcOffset(), {}};
+    Slot<WallClockState>() = {ToUtc(now).AddSeconds(-Time::RealNow()), {}};
     Slot<GameClockState>() = {};
+    Slot<CalendarState>() = {};
+}
+
+void WallClock::SetZone(const std::string& name) {
+    setenv("TZ", name.c_str(), 1);
+    tzset();
 }
 
 void WallClock::Shift(TimeSpan by) {
@@ -133,15 +141,47 @@ DateTime WallClock::UtcNow() {
 }
 
 void GameClock::Restore(DateTime utc) {
-    const DateTime now = DateTime::UtcNow();
+    const DateTime now = DateTime::Now();
     if (utc > now) Slot<GameClockState>() = {utc, Steady()};
 }
 
-TimeSpan WallClock::UtcOffset() {
-    const std::time_t now = std::time(nullptr);
+TimeSpan WallClock::UtcOffsetAt(DateTime utc) {
+    const auto moment = std::time_t(std::floor((utc - DateTime::UnixEpoch()).TotalSeconds()));
     std::tm local{};
-    localtime_r(&now, &local);
+    if (!localtime_r(&moment, &local)) return {};
     return TimeSpan::FromSeconds(double(local.tm_gmtoff));
+}
+
+DateTime WallClock::ToUtc(DateTime local) {
+    // Each offset that the zone has a day either side is tried; one that shows `local` at the moment it gives is a
+    // reading of it. Where the clocks go back there are two, and where they go forward none: then the offset from
+    // before the change, as a device reads the hour that it skips.
+    const TimeSpan before = UtcOffsetAt(local - TimeSpan::FromDays(1));
+    std::optional<DateTime> earliest;
+    for (const TimeSpan offset : {before, UtcOffsetAt(local), UtcOffsetAt(local + TimeSpan::FromDays(1))})
+        if (const DateTime utc = local - offset; UtcOffsetAt(utc) == offset && (!earliest || utc < *earliest))
+            earliest = utc;
+    return earliest.value_or(local - before);
+}
+
+DateTime Calendar::Now() {
+    auto& latest = Slot<CalendarState>().latest;
+    const DateTime local = LocalOf(DateTime::Now());
+    if (!latest || local > *latest) latest = local;
+    return *latest;
+}
+
+DateTime Calendar::LocalOf(DateTime moment) {
+    return moment + WallClock::UtcOffset();
+}
+
+DateTime Calendar::MomentOf(DateTime local) {
+    return local - WallClock::UtcOffset();
+}
+
+void Calendar::HoldAtLeast(DateTime local) {
+    auto& latest = Slot<CalendarState>().latest;
+    if (!latest || local > *latest) latest = local;
 }
 
 }  // namespace engine

@@ -34,7 +34,8 @@ struct TimeSpan {
     auto operator<=>(const TimeSpan&) const = default;
 };
 
-/// A zone-less local moment in the years 1 to 9999; sums stop at either end. The default is the earliest.
+/// A moment in the years 1 to 9999, with no zone of its own: the game's moments are in UTC, and only a `Calendar`
+/// reading is local. Sums stop at either end. The default is the earliest.
 class DateTime {
 public:
     DateTime() = default;
@@ -44,10 +45,9 @@ public:
     /// Reads "2026-12-26", with or without a time after a "T" or a blank.
     static std::optional<DateTime> ParseIso(std::string_view text);
 
-    /// The game's clock, in the current zone: what every rule of the game reads. See `GameClock`.
+    /// The game's clock, in UTC: what every rule that measures how long reads. See `GameClock`; for the day and the
+    /// hour, see `Calendar`.
     static DateTime Now();
-    static DateTime UtcNow();
-    static DateTime Today() { return Now().Date(); }
     static DateTime UnixEpoch() { return {1970, 1, 1}; }
 
     int Year() const;
@@ -79,27 +79,49 @@ private:
 };
 
 /// The device's clock, which a player may set anywhere: the system's, or a simulated one that runs with the frames.
-/// Only the game clock reads it.
+/// Only the game clock and the calendar read it.
 class WallClock {
 public:
     /// From `now`, local time in the current zone.
     static void Simulate(DateTime now);
     /// Sets the clock forwards or back, as a player could.
     static void Shift(TimeSpan by);
-    /// How far local time is ahead of UTC.
-    static TimeSpan UtcOffset();
+    /// Moves the device to another zone, by its name as in "Asia/Tehran": the clock itself does not move.
+    static void SetZone(const std::string& name);
+    /// How far local time is ahead of UTC now, and at a moment in UTC, by the current zone's rules.
+    static TimeSpan UtcOffset() { return UtcOffsetAt(UtcNow()); }
+    static TimeSpan UtcOffsetAt(DateTime utc);
+    /// The moment at which the current zone shows `local`: of two, the earlier; in an hour that the clocks skip, as
+    /// if they had not.
+    static DateTime ToUtc(DateTime local);
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow() + UtcOffset(); }
 };
 
-/// The game's one clock. Its time, in UTC, is the later of the wall clock and its last reading plus the real time
-/// that has passed since, on a steady clock of the run: a wall clock set back holds nothing back, and one set
-/// forward again only gives what lies beyond where the game already is. `DateTime::Now` is it in the current zone.
+/// The game's one clock, for how long anything lasts. Its time, in UTC, is the later of the wall clock and its last
+/// reading plus the real time that has passed since, on a steady clock of the run: a wall clock set back holds
+/// nothing back, and one set forward again only gives what lies beyond where the game already is.
 class GameClock {
 public:
-    /// Carries it on to `utc` when that is later: the game time that was stored as the game last saved, so that a
-    /// clock set back while the game is closed takes nothing back either.
+    /// Carries it on to `utc` when that is later: the game time that was stored as the game last saved, carried on
+    /// by what the device says has passed since, so that a clock set back while the game is closed takes nothing
+    /// back either.
     static void Restore(DateTime utc);
+};
+
+/// Which day and which hour it is: the game clock read in the device's current zone, never going back before the
+/// latest moment it has shown. A change of zone so moves midnight and nothing else: east, the day comes sooner;
+/// west, the calendar waits for the game clock to catch up rather than showing an hour twice.
+class Calendar {
+public:
+    static DateTime Now();
+    static DateTime Today() { return Now().Date(); }
+    /// The local reading of a moment of the game clock, in the current zone.
+    static DateTime LocalOf(DateTime moment);
+    /// The moment of the game clock at which the calendar shows `local`.
+    static DateTime MomentOf(DateTime local);
+    /// It shows nothing before `local` from now on: for a day that a save had already reached.
+    static void HoldAtLeast(DateTime local);
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ struct LogState {
     bool isEnabled = true;
     LogLevel filter = LogLevel::info;
     Signal<LogLevel, std::string_view> written;
+    int faults = 0;
 };
 
 }  // namespace
@@ -51,10 +52,15 @@ void Log::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_ar
 }
 
 void ReportFault(const std::exception& fault, const Trackable* where) {
+    if (Slots::Exist()) ++Slot<LogState>().faults;
     std::string place;
     if (where) place = " in " + TypeName(typeid(*where));
     if (auto* component = dynamic_cast<const Component*>(where)) place += " on " + component->Owner().Path();
     Log::Write(LogLevel::exception, fault.what() + place);
+}
+
+int ReportedFaults() {
+    return Slots::Exist() ? Slot<LogState>().faults : 0;
 }
 
 }  // namespace engine

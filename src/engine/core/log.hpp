@@ -42,6 +42,8 @@ private:
 
 /// Logs an exception that escaped from something belonging to `where`, which may be null.
 void ReportFault(const std::exception& fault, const Trackable* where);
+/// How many faults have been reported in this run, whether the log shows them or not.
+int ReportedFaults();
 
 /// Runs `work`; a fault in it is logged and goes no further. False after a fault.
 template <class Work>

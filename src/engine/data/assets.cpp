@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/slot.hpp"
@@ -114,6 +116,33 @@ void Assets::Release(int hold) {
     Loader::Forget(isFreed);
     // Newest first, as what was built later may lean on what was built before it.
     while (!freed.empty()) freed.pop_back();
+}
+
+void Assets::Discard(const std::vector<Entity*>& entities) {
+    if (entities.empty() || !Slots::Exist()) return;
+    auto& all = Slot<Assets>();
+    std::unordered_map<const Entity*, std::size_t> age;
+    for (std::size_t order = 0; order < entities.size(); ++order) age.emplace(entities[order], order);
+    const auto isGone = [&](const Entity* entity) { return age.contains(entity); };
+    std::erase_if(all.assets, [&](auto& entry) { return isGone(entry.second); });
+    std::erase_if(all.templates, [&](auto& entry) { return isGone(entry.second); });
+    for (Entity* entity : entities) all.heldBy.erase(entity);
+    Loader::Forget(isGone);
+
+    std::vector<std::unique_ptr<Entity>> freed;
+    const auto takeFrom = [&](std::vector<std::unique_ptr<Entity>>& owners) {
+        for (auto& entity : owners)
+            if (isGone(entity.get())) freed.push_back(std::move(entity));
+        std::erase(owners, nullptr);
+    };
+    takeFrom(all.owned);
+    for (auto& [hold, load] : all.held) takeFrom(load.owned);
+    std::ranges::sort(freed, {}, [&](const auto& entity) { return age.at(entity.get()); });
+    while (!freed.empty()) freed.pop_back();
+}
+
+void Assets::Attempt(const std::function<void()>& work) {
+    Loader::Attempt(work);
 }
 
 void Assets::Reached(const Entity& entity) {

@@ -48,6 +48,10 @@ public:
         return asset;
     }
 
+    /// Runs `work`, which loads; when it throws, what its loads built is taken away again, so that a second try starts
+    /// from what there was before, and not from a half of what the first one read.
+    static void Attempt(const std::function<void()>& work);
+
     /// The address of every asset in the content.
     static std::vector<std::string> Addresses();
     /// The assets and templates loaded so far, those written out in place included.
@@ -69,6 +73,8 @@ private:
     /// Gives the hold's number, 0 when what the address names stays for the run.
     static int HoldAny(std::string_view address, DataAsset*& asset);
     static void Release(int hold);
+    /// Frees what a load built and must not keep, newest first.
+    static void Discard(const std::vector<Entity*>& entities);
     /// Something has been loaded that leads to `entity`, so the load that brought it in stays for the run.
     static void Reached(const Entity& entity);
     static void KeepForTheRun(int hold);

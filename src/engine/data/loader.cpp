@@ -72,15 +72,42 @@ void Loader::Run(const std::function<void(Loader&)>& load) {
         }
         loader.errors.emplace_back(error.what());
     } catch (...) {
-        --loader.depth;
+        if (--loader.depth == 0) loader.GiveUp();
         throw;
     }
     if (--loader.depth > 0) return;
 
-    const auto errors = std::exchange(loader.errors, {});
+    if (!loader.errors.empty()) {
+        const auto errors = std::exchange(loader.errors, {});
+        loader.GiveUp();
+        throw ContentError(fmt::to_string(fmt::join(errors, "\n")));
+    }
     const auto finished = std::exchange(loader.unfinished, {});
-    if (!errors.empty()) throw ContentError(fmt::to_string(fmt::join(errors, "\n")));
+    auto built = std::exchange(loader.built, {});
+    if (loader.attempts > 0) loader.attempted.insert(loader.attempted.end(), built.begin(), built.end());
     for (DataAsset* asset : finished) Guarded(asset, [&] { asset->OnCreate(); });
+}
+
+void Loader::GiveUp() {
+    errors.clear();
+    unfinished.clear();
+    Assets::Discard(std::exchange(built, {}));
+}
+
+void Loader::Attempt(const std::function<void()>& work) {
+    auto& loader = Slot<Loader>();
+    const std::size_t before = loader.attempted.size();
+    ++loader.attempts;
+    try {
+        work();
+    } catch (...) {
+        --loader.attempts;
+        std::vector<Entity*> made(loader.attempted.begin() + std::ptrdiff_t(before), loader.attempted.end());
+        loader.attempted.resize(before);
+        Assets::Discard(made);
+        throw;
+    }
+    if (--loader.attempts == 0) loader.attempted.clear();
 }
 
 std::unique_ptr<Object> Loader::LoadScene(std::string_view name) {
@@ -145,7 +172,10 @@ bool Loader::IsLoading() {
 }
 
 void Loader::Forget(const std::function<bool(const Entity*)>& isGone) {
-    std::erase_if(Slot<Loader>().inPlace, [&](auto& entry) { return isGone(entry.second); });
+    auto& loader = Slot<Loader>();
+    std::erase_if(loader.inPlace, [&](auto& entry) { return isGone(entry.second); });
+    std::erase_if(loader.built, isGone);
+    std::erase_if(loader.attempted, isGone);
 }
 
 Entity& Loader::Shared(const Node& node, const std::function<Entity&()>& build) {
@@ -170,6 +200,7 @@ DataAsset& Loader::BuildAsset(const Node& node, const std::type_info* expected, 
     // It is known before it is read, so that what it refers to may refer back.
     DataAsset& asset = Assets::Keep(std::unique_ptr<DataAsset>(static_cast<DataAsset*>(entity.release())),
                                     LastPiece(address), address);
+    built.push_back(&asset);
     asset.SetOrigin(node.where);
     FieldReader(nullptr, errors).ReadEntity(asset, plan.layers);
     unfinished.push_back(&asset);
@@ -179,6 +210,7 @@ DataAsset& Loader::BuildAsset(const Node& node, const std::type_info* expected, 
 Object& Loader::BuildTemplate(const Node& node, std::string_view address) {
     auto& assets = Slot<Assets>();
     auto& original = static_cast<Object&>(Assets::Own(std::make_unique<Object>(LastPiece(address))));
+    built.push_back(&original);
     TreeBuilder builder(errors);
     builder.Build(original, node);
     if (!address.empty()) assets.templates.emplace(address, &original);

@@ -17,6 +17,14 @@ void EventData::Describe(engine::Schema& schema) {
     schema.Required("timer", timer);
 }
 
+void EventData::OnCreate() {
+    // A damaged start of the run is read as the run's last start, which every start writes beside it.
+    timer->fallbackStart = [this]() -> std::optional<engine::DateTime> {
+        if (!lastStartDate.Exists()) return std::nullopt;
+        return LastStartDate();
+    };
+}
+
 bool EventData::IsEnabled() const {
     return Schedule().isEnabled;
 }
@@ -32,7 +40,6 @@ int EventData::StartLevel() const {
 void EventData::Start() {
     ResetProgress();
     lastStartDate = engine::DateTime::Now();
-    startUtc = engine::DateTime::UtcNow();
     timer->StartTimer(true);
     OnStarted();
     Started.Raise();
@@ -60,16 +67,7 @@ int EventData::MostWinsBetween(engine::DateTime from, engine::DateTime to, float
 }
 
 double EventData::SecondsRunSoFar() const {
-    using engine::DateTime;
-    const DateTime nowUtc = DateTime::UtcNow(), now = DateTime::Now(), localStart = timer->StartTime();
-    // The game's clock never goes back, so a start in UTC that lies ahead of it, or one that the local start cannot
-    // be in any zone, is damaged.
-    const bool isKept =
-        startUtc.Exists() && startUtc.Get() <= nowUtc &&
-        std::abs((startUtc.Get() + (now - nowUtc) - localStart).TotalSeconds()) <= zoneLeeway.TotalSeconds();
-    const double seconds = isKept ? (nowUtc - startUtc.Get()).TotalSeconds()
-                                  : (now - localStart).TotalSeconds() + zoneLeeway.TotalSeconds();
-    return std::clamp(seconds, 0.0, double(timer->Duration()));
+    return std::clamp((engine::DateTime::Now() - timer->StartTime()).TotalSeconds(), 0.0, double(timer->Duration()));
 }
 
 int EventData::MostWinsSoFar(float shortestWin) const {

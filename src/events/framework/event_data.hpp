@@ -80,6 +80,7 @@ class IData_TimeAndLevelBased : public virtual IData_TimeBased, public IData_Lev
 class EventData : public engine::DataAsset, public virtual IData_Notifiable, public virtual IData_TimeBased {
 public:
     void Describe(engine::Schema& schema) override;
+    void OnCreate() override;
 
     bool IsEnabled() const override;
     int NoticeLevel() const override;
@@ -97,9 +98,8 @@ public:
     /// The most levels that a player could have won between the two moments, when none is won in less than
     /// `shortestWin` seconds and all within the run's time.
     int MostWinsBetween(engine::DateTime from, engine::DateTime to, float shortestWin) const;
-    /// The seconds that the run has lasted so far, at most its length. They are counted in UTC from its start, so that
-    /// a journey across zones neither adds to them nor takes from them; a run whose start was not kept so, or whose
-    /// mark is damaged, counts from its local start, with room for any zone crossed since.
+    /// The seconds that the run has lasted so far, at most its length. Its start is a moment of the game clock, which
+    /// no zone moves, so a journey across zones neither adds to them nor takes from them.
     double SecondsRunSoFar() const;
     /// The most levels that a player could have won in the run so far, when none is won in less than `shortestWin`
     /// seconds: what bounds the event's stored progress.
@@ -111,8 +111,7 @@ public:
 
 protected:
     /// The event's stored keys are `keyPrefix`, an underscore and a name.
-    explicit EventData(const std::string& keyPrefix)
-        : lastStartDate(keyPrefix + "_lastStartDate"), startUtc(keyPrefix + "_startUtc") {}
+    explicit EventData(const std::string& keyPrefix) : lastStartDate(keyPrefix + "_lastStartDate") {}
 
     virtual const EventSchedule& Schedule() const = 0;
     /// Wipes the last run's progress, before the timer starts.
@@ -123,7 +122,7 @@ protected:
 
 private:
     engine::Asset<ScriptableTimer> timer;
-    PrefDate lastStartDate, startUtc;
+    PrefDate lastStartDate;
     bool finishedInCurrentSession = false;
 };
 

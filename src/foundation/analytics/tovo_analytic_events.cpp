@@ -38,7 +38,7 @@ std::string ValueOf(TovoTermEnum term, std::string_view moreInfo) {
             const std::string& letters = engine::Slot<GameplayResults>().letters;
             return letters.empty() ? "N" : letters;
         }
-        case PH: return fmt::to_string(engine::DateTime::Now().Hour());
+        case PH: return fmt::to_string(engine::Calendar::Now().Hour());
         case RD: return fmt::to_string(TovoAnalyticEvents::RetuntionDay());
         case AO: return fmt::to_string(TovoSegment::AppOpenCount());
         case CPC:
@@ -134,8 +134,8 @@ std::string TovoAnalyticEvents::PlayerID() {
 }
 
 int TovoAnalyticEvents::RetuntionDay() {
-    const engine::DateTime firstMidnight = TovoSegment::FirstOpenDate().Date();
-    return (engine::DateTime::Now() - firstMidnight).Days();
+    const engine::DateTime firstMidnight = engine::Calendar::LocalOf(TovoSegment::FirstOpenDate()).Date();
+    return (engine::Calendar::Now() - firstMidnight).Days();
 }
 
 int TovoAnalyticEvents::ShopCount() {

@@ -48,7 +48,9 @@ engine::Routine TovoSegment::SendStartEvent(std::string extraInfo) {
 
     ++appOpenCount;
     const bool isFirst = appOpenCount == 1;
-    if (isFirst || !FirstOpen().Exists()) FirstOpen() = engine::DateTime::Now();
+    // Kept once written, even by a setup or a restored save before this first start: the moments that play wrote
+    // after it must not read as older than the game. One that lies ahead is read as missing.
+    if (!FirstOpen().Exists()) FirstOpen() = engine::DateTime::Now();
 
     if (!isFirst)
         for (const TovoTermEnum term : {AO, PC, RD}) extraInfo += TovoAnalyticEvents::TovoTermString(term);
@@ -104,5 +106,7 @@ void TovoSegment::SetPlayCount(int count) {
 }
 
 engine::DateTime TovoSegment::FirstOpenDate() {
-    return FirstOpen();
+    // One ahead of the game's time is damaged, and read as a missing one is.
+    const engine::DateTime stored = FirstOpen();
+    return stored <= engine::DateTime::Now() ? stored : engine::DateTime::Now().AddDays(-500);
 }

@@ -27,7 +27,7 @@ public:
     static int AppOpenCount();
     static int PlayCount();
     static void SetPlayCount(int count);
-    /// 500 days ago for a player who has none.
+    /// 500 days ago for a player who has none, or whose date lies ahead of the game's time.
     static engine::DateTime FirstOpenDate();
 
 private:

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "belko_assets/storage/date_text.hpp"
+#include "foundation/analytics/tovo_segment.hpp"
 #include "foundation/save/saved.hpp"
-#include "foundation/time/game_clock.hpp"
 
+using engine::Calendar;
 using engine::DateTime;
 
 namespace {
@@ -17,25 +19,31 @@ struct GameTimerStatics {
     bool (*worldMapTest)() = nullptr;
 };
 
-SavedDate StoredNextDay() {
-    return SavedDate("GameTimerNextDay", DateTime::Today());
+/// A day of the calendar, so local: a change of zone moves it with the device's midnight.
+SavedString StoredNextDay() {
+    return SavedString("GameTimerNextDay");
 }
 
-/// The stored next day, or the coming midnight in place of one that play cannot have written: the day it had begun
-/// is not taken, nor a new one given.
+void SetNextDay(DateTime midnight) {
+    StoredNextDay() = BelkoAssets::Utilities::FormatLocalDate(midnight);
+}
+
+/// The stored next day; none yet is today, so that a first start begins a day. In place of one that cannot be read
+/// or that play cannot have written, the coming midnight: the day it had begun is not taken, nor a new one given.
 DateTime CurrentNextDay() {
-    const DateTime nextDay = StoredNextDay();
-    if (IsPlayedMoment(nextDay, engine::TimeSpan::FromDays(1))) return nextDay;
-    const DateTime midnight = DateTime::Today().AddDays(1);
-    StoredNextDay() = midnight;
+    if (!StoredNextDay().Exists()) return Calendar::Today();
+    const auto nextDay = GameTimer::SavedNextDay();
+    if (nextDay && GameTimer::IsPlayedDayEnd(*nextDay)) return *nextDay;
+    const DateTime midnight = Calendar::Today().AddDays(1);
+    SetNextDay(midnight);
     return midnight;
 }
 
 void NoticeNewDay() {
-    const DateTime now = DateTime::Now(), nextDay = CurrentNextDay();
+    const DateTime now = Calendar::Now(), nextDay = CurrentNextDay();
     if (now <= nextDay) return;
     GameTimer::NewDayEvent().Raise((now - nextDay).Hours());
-    StoredNextDay() = now.Date().AddDays(1);
+    SetNextDay(now.Date().AddDays(1));
 }
 
 }  // namespace
@@ -52,10 +60,20 @@ engine::Signal<int>& GameTimer::NewDayEvent() {
 DateTime GameTimer::NextDay() {
     return CurrentNextDay();
 }
+bool GameTimer::IsPlayedDayEnd(DateTime midnight) {
+    return midnight <= Calendar::Today().AddDays(1) &&
+           midnight >= Calendar::LocalOf(TovoSegment::FirstOpenDate()).Date();
+}
+
+std::optional<DateTime> GameTimer::SavedNextDay() {
+    return BelkoAssets::Utilities::ParseLocalDate(StoredNextDay().Get());
+}
 
 std::string GameTimer::TimeToNextDayText() {
-    const engine::TimeSpan left = std::max(NextDay() - DateTime::Now(), engine::TimeSpan());
-    // A journey west can put midnight more than a day away; its hours are all shown, not those beyond a day.
+    // What the player waits is until the device shows midnight, not the calendar: after a journey west the calendar
+    // holds still until the device's clock catches up with it, so midnight can be more than a day away, and every
+    // hour of that is shown, running down as it passes.
+    const engine::TimeSpan left = std::max(NextDay() - Calendar::LocalOf(engine::DateTime::Now()), engine::TimeSpan());
     return fmt::format("{:02}:{:02}:{:02}", long(left.TotalHours()), left.Minutes(), left.Seconds());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.hpp"
 
 /// The world map's clock: a tick each second for countdowns on display, and a signal when a new day has begun.
@@ -22,8 +24,13 @@ public:
     static engine::Signal<>& TimerEvent();
     /// Carries the hour of the day, 0 to 23, at which the new day was noticed.
     static engine::Signal<int>& NewDayEvent();
-    /// The coming midnight, as of the latest tick; today's midnight before the first.
+    /// The coming midnight of the calendar, as of the latest tick; today's midnight before the first.
     static engine::DateTime NextDay();
+    /// As stored, if it can be read.
+    static std::optional<engine::DateTime> SavedNextDay();
+    /// Whether play can have written this midnight of the calendar as a day's end: none lies beyond tomorrow's, nor
+    /// before the day the game was first opened.
+    static bool IsPlayedDayEnd(engine::DateTime midnight);
     /// As "hh:mm:ss", with every hour: a wait of 31 hours reads "31:00:00".
     static std::string TimeToNextDayText();
 

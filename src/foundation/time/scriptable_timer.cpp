@@ -29,12 +29,17 @@ DateTime ScriptableTimer::StartTime() const {
     const DateTime now = DateTime::Now();
     if (!IsStarted()) return now;
     if (!cachedStartTime) {
-        // A start that cannot be read, or that play cannot have written, starts the timer again, and the new start is
-        // kept: left as it is, it would be now at every launch, and the timer would never run out.
+        // A start that cannot be read, or that play cannot have written, is replaced, and the new start is kept: left
+        // as it is, it would be now at every launch, and the timer would never run out.
         const auto stored = BelkoAssets::Utilities::ParseDate(PrefString(PreferenceKey()).Get());
         const bool isPlayed = stored && IsPlayedMoment(*stored);
-        cachedStartTime = isPlayed ? *stored : now;
-        if (!isPlayed) PrefDate(PreferenceKey()).Set(*cachedStartTime);
+        if (isPlayed) {
+            cachedStartTime = *stored;
+        } else {
+            const auto fallback = fallbackStart ? fallbackStart() : std::nullopt;
+            cachedStartTime = fallback && IsPlayedMoment(*fallback) ? *fallback : now;
+            PrefDate(PreferenceKey()).Set(*cachedStartTime);
+        }
     }
     return *cachedStartTime;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,9 @@ public:
     void Clear();
 
     engine::Signal<> cleared;
+    /// What a start that cannot be read, or that play cannot have written, falls back to, where that is itself a
+    /// moment of play; failing that, the present.
+    std::function<std::optional<engine::DateTime>()> fallbackStart;
 
 private:
     std::string key;

@@ -80,9 +80,11 @@ std::string Product::FindText(std::string_view tag) const {
 }
 
 engine::DateTime Product::StartDate() const {
-    // Fractions of a second and a zone may follow; offers open by the player's own clock.
+    // Fractions of a second and a zone may follow; offers open by the player's own calendar, and last on the game
+    // clock from the moment that it shows the start.
     constexpr std::size_t upToSeconds = std::string_view("2026-12-26T10:00:00").size();
-    return engine::DateTime::ParseIso(std::string_view(startDate).substr(0, upToSeconds)).value_or(engine::DateTime());
+    const auto local = engine::DateTime::ParseIso(std::string_view(startDate).substr(0, upToSeconds));
+    return local ? engine::Calendar::MomentOf(*local) : engine::DateTime();
 }
 
 }  // namespace Monetization::Shopping

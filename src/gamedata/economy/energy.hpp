@@ -62,7 +62,9 @@ public:
 
 private:
     CoolDown recoveringTime{[this] { return double(storageCapacity) * RecoveryMinutes(); }};
-    CoolDown unlimitedTime;
+    /// Longer than any run of unlimited energy that play stacks up, so that a damaged end keeps no player waiting.
+    static constexpr double longestUnlimitedMinutes = 30 * 24 * 60;
+    CoolDown unlimitedTime{[] { return longestUnlimitedMinutes; }};
     engine::Asset<Energy_Remote> energy_Remote;
     engine::Asset<LocalNotification_RemoteConfigData> notif_remote;
     engine::Asset<NoticeTextManager> noticeTextManager;

@@ -84,10 +84,10 @@ engine::Routine LoadingCanvas::Load(engine::SceneReference scene) {
         prepared = engine::Scenes::Prepare(scene.name);
     };
     // What was downloaded for the scene may be what breaks it: then it is set aside, and the scene is built from the
-    // game's own content.
+    // game's own content, afresh: nothing that the first try read from the label is left for the second to find.
     const auto buildOrSetAside = [&] {
         try {
-            build();
+            engine::Assets::Attempt(build);
         } catch (const engine::ContentError& error) {
             if (!platform::Delivery().SetAside(label, error.what())) throw;
             build();

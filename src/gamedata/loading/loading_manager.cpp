@@ -1,5 +1,6 @@
 #include "gamedata/loading/loading_manager.hpp"
 
+#include "belko_assets/toasts/toast.hpp"
 #include "foundation/analytics/tovo_analytic_events.hpp"
 #include "foundation/pool/pool.hpp"
 #include "foundation/save/file_based_prefs.hpp"
@@ -93,8 +94,10 @@ void LoadingManager::OnPause(bool paused) {
 
 void LoadingManager::OnQuit() {
     FileBasedPrefs::ManualySave();
-    // A quit before the game has shown a scene may be the player's escape from one that never came.
-    if (hasShownScene) platform::Delivery().ConfirmMounted();
+    // A quit before the game has shown a scene, on the way to one or before it has drawn, may be the player's escape
+    // from one that never came: what was mounted for it stays on trial.
+    if (hasShownScene && !judging.IsRunning() && !loadingCanvas->Owner().IsActive())
+        platform::Delivery().ConfirmMounted();
 }
 
 void LoadingManager::GoBack() {
@@ -109,6 +112,7 @@ void LoadingManager::GoBack() {
 
 void LoadingManager::StartLoading(GameScene scene, LaunchStake launch) {
     const engine::SceneReference reference = SceneOf(scene);
+    StopRoutine("JudgeShownScene");
     // Only the load that failed is given up, so only its own cost is given back.
     stake = IsKitchen(scene) ? launch : LaunchStake();
     engine::Time::SetScale(1);
@@ -150,8 +154,11 @@ void LoadingManager::OnSceneLoaded() {
     loadingCanvas->Owner().SetActive(false);
     // The start scene is not one that the player sees: the game has finished starting only with the next.
     if (CurrentScene() != GameScene::Start) {
-        hasShownScene = true;
-        platform::Delivery().ConfirmMounted();
+        // A label set aside on the way, by this change or by the scene before, is told of as soon as can be.
+        const int setAside = platform::Delivery().SetAsideCount();
+        owesSetAsideNotice = owesSetAsideNotice || setAside > toldSetAside;
+        toldSetAside = setAside;
+        judging = StartRoutine(JudgeShownScene(), "JudgeShownScene");
     }
     if (CurrentScene() == GameScene::World) {
         lastShownWorldType = currentWorld->WorldType();
@@ -160,6 +167,28 @@ void LoadingManager::OnSceneLoaded() {
     // What the load staked is spent now: the boosters that it took count as used, and nothing is given back.
     if (std::exchange(stake, {}).boosters)
         ForEachToggleableBooster([](ToggleableBooster& booster) { booster.OnLevelLoaded(); });
+}
+
+engine::Routine LoadingManager::JudgeShownScene() {
+    // A scene is shown once it has drawn; one that fails in each of its first frames does not play.
+    constexpr int framesOnTrial = 10;
+    int failedFrames = 0;
+    for (int frame = 0; frame < framesOnTrial; ++frame) {
+        const int faults = engine::ReportedFaults();
+        co_await engine::NextFrame();
+        failedFrames += engine::ReportedFaults() > faults;
+        // Once the scene that it tells of has taken over from the last.
+        if (std::exchange(owesSetAsideNotice, false))
+            BelkoAssets::ToastSystem::Toast::TryShow(engine::Term("Loading/ServedAsBefore"));
+    }
+    if (failedFrames == framesOnTrial &&
+        platform::Delivery().SetAsideOnTrial("its scene failed in each of its first frames")) {
+        // The same scene again, from the game's own content.
+        loadingCanvas->Owner().SetActive(true);
+        co_return loadingCanvas->Retry();
+    }
+    hasShownScene = true;
+    platform::Delivery().ConfirmMounted();
 }
 
 engine::Routine LoadingManager::SaveNextFrame() {

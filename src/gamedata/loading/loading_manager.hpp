@@ -52,6 +52,8 @@ private:
     engine::SceneReference MapScene() const;
     void SendLevelProgressionEvent() const;
     void OnSceneLoaded();
+    /// Trusts the labels on trial once the scene has run its first frames; sets them aside if it failed in each.
+    engine::Routine JudgeShownScene();
     static engine::Routine SaveNextFrame();
 
     engine::Asset<CurrentLevelHolder> currentLevel;
@@ -64,6 +66,10 @@ private:
     int lastShownWorld = 1;
     /// Of the kitchen being loaded.
     LaunchStake stake;
-    /// Since the game started.
+    /// Since the game started, a scene has run its first frames.
     bool hasShownScene = false;
+    engine::RoutineHandle judging;
+    /// Labels set aside in this run that the player has been told of, by a notice in the scene after.
+    int toldSetAside = 0;
+    bool owesSetAsideNotice = false;
 };

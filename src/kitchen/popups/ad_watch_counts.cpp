@@ -1,38 +1,41 @@
 #include "kitchen/popups/ad_watch_counts.hpp"
 
-#include "foundation/time/game_clock.hpp"
+#include "belko_assets/storage/date_text.hpp"
 #include "foundation/time/game_timer.hpp"
 
+using engine::Calendar;
 using engine::DateTime;
 
 namespace {
 
-/// The midnight at which today's counts end. Counts stored before it was kept end where the map's day does.
-const PrefDate countsEnd{"AdWatchCountsNextDay"};
+/// The midnight at which today's counts end, a day of the calendar and so local, as the map's next day is. Counts
+/// stored before it was kept end where the map's day does.
+const PrefString countsEnd{"AdWatchCountsNextDay"};
 
-/// The day as the map's clock counts it (see `GameTimer`), so that both see the same midnight.
-DateTime DayNow() {
-    return DateTime::Now();
+void SetCountsEnd(DateTime midnight) {
+    countsEnd = BelkoAssets::Utilities::FormatLocalDate(midnight);
 }
 
 DateTime CountsEnd() {
     if (!countsEnd.Exists()) return GameTimer::NextDay();
-    const DateTime end = countsEnd;
-    if (IsPlayedMoment(end, engine::TimeSpan::FromDays(1))) return end;
-    // A day's end that play cannot have written renews nothing; it becomes the coming midnight.
-    const DateTime midnight = DayNow().Date().AddDays(1);
-    countsEnd = midnight;
+    const auto end = BelkoAssets::Utilities::ParseLocalDate(countsEnd.Get());
+    if (end && GameTimer::IsPlayedDayEnd(*end)) return *end;
+    // A day's end that cannot be read, or that play cannot have written, renews nothing; it becomes the coming
+    // midnight.
+    const DateTime midnight = Calendar::Today().AddDays(1);
+    SetCountsEnd(midnight);
     return midnight;
 }
 
 }  // namespace
 
 void AdWatchCounts::RenewIfDayIsOver() {
-    const DateTime now = DayNow();
+    // The day as the map's clock counts it (see `GameTimer`), so that both see the same midnight.
+    const DateTime now = Calendar::Now();
     if (now <= CountsEnd()) return;
     for (const char* kind : {"AT", "AC", "SC"}) Revive(kind).Set(0);
     DoubleCoin().Set(0);
-    countsEnd = now.Date().AddDays(1);
+    SetCountsEnd(now.Date().AddDays(1));
 }
 
 void AdWatchCounts::Initialize() {

@@ -17,7 +17,11 @@ namespace {
 
 constexpr std::string_view catalogueName = "downloads/catalogue.json";
 constexpr std::string_view contentPrefix = "content/";
-constexpr std::string_view setAsideName = "downloads/set_aside.json", onTrialName = "downloads/on_trial.json";
+constexpr std::string_view setAsideName = "downloads/set_aside.json", onTrialName = "downloads/on_trial.json",
+                           trustedName = "downloads/shown.json";
+/// A version is set aside only after a second start in a row has stopped with it on trial: a player who quits, or a
+/// system that ends the game, while a new version is on its way is not a fault of that version.
+constexpr int stopsThatSetAside = 2;
 constexpr float catalogueTimeout = 5;  // the boot waits for it
 
 /// Named after what it holds, so that a changed label never meets its old files.
@@ -44,6 +48,36 @@ void WriteFolders(Storage& storage, std::string_view name, const std::set<std::s
         storage.Remove(name);
     else
         storage.Write(name, nlohmann::json(folders).dump());
+}
+
+/// The folders on trial, with the starts that stopped with them so. The versions before this one kept a list alone,
+/// of folders with one such start each.
+std::map<std::string, int> ReadTrial(const Storage& storage) {
+    std::map<std::string, int> trial;
+    if (const auto text = storage.Read(onTrialName)) {
+        try {
+            const auto json = nlohmann::json::parse(*text);
+            if (json.is_array())
+                for (const std::string& folder : json.get<std::set<std::string>>()) trial[folder] = 1;
+            else
+                json.get_to(trial);
+        } catch (const nlohmann::json::exception&) {
+            engine::Log::Warning("{} is damaged, and is read as empty", onTrialName);
+        }
+    }
+    return trial;
+}
+
+/// Why the files of a listing cannot all be stored in one folder, or nothing.
+std::string ClashIn(const std::vector<RemoteFile>& files) {
+    std::set<std::string_view> paths;
+    for (const RemoteFile& file : files)
+        if (!paths.insert(file.path).second) return fmt::format("it lists {} twice", file.path);
+    for (const std::string_view path : paths)
+        for (auto slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', slash + 1))
+            if (paths.contains(path.substr(0, slash)))
+                return fmt::format("it lists {} as a file and as the folder of {}", path.substr(0, slash), path);
+    return {};
 }
 
 }  // namespace
@@ -76,8 +110,14 @@ Task<> CachedContentDelivery::Initialize() {
     }
     if (!std::exchange(hasReadTrial, true)) {
         setAside = ReadFolders(storage, setAsideName);
-        for (const std::string& folder : ReadFolders(storage, onTrialName))
-            SetFolderAside(folder, "the game stopped before it had shown a scene with it");
+        trusted = ReadFolders(storage, trustedName);
+        for (const auto& [folder, stops] : ReadTrial(storage)) {
+            if (trusted.contains(folder)) continue;
+            if (stops >= stopsThatSetAside)
+                SetFolderAside(folder, "the game stopped twice before it had shown a scene with it");
+            else
+                earlierStops[folder] = stops;
+        }
         storage.Remove(onTrialName);
     }
 
@@ -111,8 +151,9 @@ void CachedContentDelivery::Adopt(ContentCatalogue newCatalogue) {
     for (const std::string& folder : outdated) storage.Remove(folder);
     catalogue = std::move(newCatalogue);
     // Versions that are no longer listed need not be remembered.
-    if (std::erase_if(setAside, [&](const std::string& folder) { return !listed.contains(folder); }) > 0)
-        WriteFolders(storage, setAsideName, setAside);
+    const auto unlisted = [&](const std::string& folder) { return !listed.contains(folder); };
+    if (std::erase_if(setAside, unlisted) > 0) WriteFolders(storage, setAsideName, setAside);
+    if (std::erase_if(trusted, unlisted) > 0) WriteFolders(storage, trustedName, trusted);
 }
 
 void CachedContentDelivery::MountCachedLabels() {
@@ -131,9 +172,16 @@ void CachedContentDelivery::MountAll(const std::vector<std::string>& folders) {
     for (const std::string& folder : folders)
         if (!setAside.contains(folder) && mounted.insert(folder).second) fresh.push_back(folder);
     if (fresh.empty()) return;
-    // On trial before they are seen, so that a crash on the way is laid at their door.
-    onTrial.insert(fresh.begin(), fresh.end());
-    WriteFolders(storage, onTrialName, onTrial);
+    // On trial before they are seen, so that a crash on the way is laid at their door. A version that has shown a
+    // scene has been seen to work, and a later stop is not its fault.
+    bool isTrying = false;
+    for (const std::string& folder : fresh) {
+        if (trusted.contains(folder)) continue;
+        const auto earlier = earlierStops.find(folder);
+        onTrial[folder] = 1 + (earlier != earlierStops.end() ? earlier->second : 0);
+        isTrying = true;
+    }
+    if (isTrying) WriteTrial();
     for (const std::string& folder : fresh) {
         try {
             mount(storage.PathOf(folder));
@@ -168,15 +216,48 @@ bool CachedContentDelivery::SetAside(std::string_view label, std::string_view wh
 
 void CachedContentDelivery::SetFolderAside(const std::string& folder, std::string_view why) {
     engine::Log::Warning("The label {} is set aside until a new version of it is listed: {}", LabelOf(folder), why);
+    ++setAsideCount;
     setAside.insert(folder);
     WriteFolders(storage, setAsideName, setAside);
+    if (trusted.erase(folder) > 0) WriteFolders(storage, trustedName, trusted);
+    earlierStops.erase(folder);
     if (mounted.erase(folder) > 0 && unmount) unmount(storage.PathOf(folder));
-    if (onTrial.erase(folder) > 0) WriteFolders(storage, onTrialName, onTrial);
+    if (onTrial.erase(folder) > 0) WriteTrial();
     storage.Remove(folder);
 }
 
+void CachedContentDelivery::WriteTrial() {
+    if (onTrial.empty())
+        storage.Remove(onTrialName);
+    else
+        storage.Write(onTrialName, nlohmann::json(onTrial).dump());
+}
+
 void CachedContentDelivery::ConfirmMounted() {
-    if (!onTrial.empty()) WriteFolders(storage, onTrialName, onTrial = {});
+    if (onTrial.empty()) return;
+    for (const auto& [folder, stops] : onTrial) {
+        trusted.insert(folder);
+        earlierStops.erase(folder);
+    }
+    onTrial.clear();
+    // Trusted before the trial is forgotten, so that no stop in between can count against them.
+    WriteFolders(storage, trustedName, trusted);
+    storage.Remove(onTrialName);
+}
+
+bool CachedContentDelivery::SetAsideOnTrial(std::string_view why) {
+    std::vector<std::string> folders;
+    for (const auto& [folder, stops] : onTrial) folders.push_back(folder);
+    for (const std::string& folder : folders) SetFolderAside(folder, why);
+    return !folders.empty();
+}
+
+void CachedContentDelivery::Judge(std::string_view label) {
+    const auto entry = catalogue.labels.find(label);
+    if (entry == catalogue.labels.end() || entry->second.empty()) return;
+    const std::string folder = FolderFor(entry->second);
+    if (setAside.contains(folder) || mounted.contains(folder)) return;
+    if (const std::string clash = ClashIn(entry->second); !clash.empty()) SetFolderAside(folder, clash);
 }
 
 CachedContentDelivery::Job CachedContentDelivery::JobFor(std::string_view label) const {
@@ -197,6 +278,7 @@ CachedContentDelivery::Job CachedContentDelivery::JobFor(std::string_view label)
 }
 
 Task<std::int64_t> CachedContentDelivery::GetDownloadSize(std::string_view label) {
+    Judge(label);
     // Empty files still have to be fetched, and callers download only when the size is above 0.
     const Job job = JobFor(label);
     return Task<std::int64_t>::Completed(std::max<std::int64_t>(job.totalBytes, !job.missing.empty()));
@@ -208,6 +290,7 @@ float CachedContentDelivery::DeadlineFor(std::int64_t bytes) {
 }
 
 Task<> CachedContentDelivery::Download(std::string_view label) {
+    Judge(label);
     const auto job = std::make_shared<Job>(JobFor(label));
     if (const auto running = downloads.find(job->folder); running != downloads.end() && !running->second.IsDone())
         return running->second;
@@ -240,12 +323,22 @@ void CachedContentDelivery::Keep(const std::shared_ptr<Job>& job, const HttpRepl
         engine::Log::Error("Cannot download {}", job->task.Error());
     };
     if (reply.result != HttpResult::Success) return fail(reply.error);
-    if (std::ssize(reply.body) != file.size || Sha256Hex(reply.body) != file.sha256)
-        return fail("Not the file that the catalogue lists");
+    if (std::ssize(reply.body) != file.size) return fail("Not the file that the catalogue lists");
+    if (std::string served = Sha256Hex(reply.body); served != file.sha256) {
+        // A transfer damaged on the way is asked for once more; the same other file twice is what the host serves.
+        if (job->servedInstead.empty()) {
+            job->servedInstead = std::move(served);
+            return Continue(job);
+        }
+        if (job->servedInstead != served) return fail("Not the file that the catalogue lists");
+        SetFolderAside(job->folder, fmt::format("the host serves {} otherwise than the catalogue lists it", file.path));
+        return job->task.Complete();
+    }
     if (storage.Write(job->folder + '/' + file.path, reply.body) != WriteResult::Written)
         return fail("Cannot be stored");
 
     job->doneBytes += file.size;
+    job->servedInstead.clear();
     job->missing.pop_back();
     Continue(job);
 }

@@ -34,7 +34,9 @@ public:
     Task<std::int64_t> GetDownloadSize(std::string_view label) override;
     Task<> Download(std::string_view label) override;
     bool SetAside(std::string_view label, std::string_view why) override;
+    int SetAsideCount() const override { return setAsideCount; }
     void ConfirmMounted() override;
+    bool SetAsideOnTrial(std::string_view why) override;
 
 private:
     /// What it takes to complete one label.
@@ -43,9 +45,13 @@ private:
         std::vector<RemoteFile> missing;
         std::int64_t totalBytes = 0;
         std::int64_t doneBytes = 0;
+        /// The hash of what the host last served in place of the file that is being fetched.
+        std::string servedInstead;
         Task<> task;
     };
 
+    /// Sets the label aside when its listing can never arrive.
+    void Judge(std::string_view label);
     Job JobFor(std::string_view label) const;
     void Continue(const std::shared_ptr<Job>& job);
     void Keep(const std::shared_ptr<Job>& job, const HttpReply& reply);
@@ -56,6 +62,7 @@ private:
     /// Whose files, as the catalogue has it.
     std::string LabelOf(const std::string& folder) const;
     void SetFolderAside(const std::string& folder, std::string_view why);
+    void WriteTrial();
 
     Network& network;
     Storage& storage;
@@ -68,10 +75,16 @@ private:
     /// Folders of labels that did not load, kept in the cache by their version (the folder is named after the
     /// files' hashes) rather than by label: a new version of a label has a new folder, and so is tried again.
     std::set<std::string> setAside;
-    /// Mounted, and not yet come through a scene or a quit; also in the cache, for the next start to find.
-    std::set<std::string> onTrial;
+    /// Versions that have shown a scene, in the cache: they are never on trial again.
+    std::set<std::string> trusted;
+    /// Mounted and not yet trusted, with the starts that have stopped with them so, this one included; also in the
+    /// cache, for the next start to judge.
+    std::map<std::string, int> onTrial;
+    /// The starts that stopped with a version on trial before this one, as the first `Initialize` found them.
+    std::map<std::string, int> earlierStops;
     /// The last run's trial is judged once, by the first `Initialize`.
     bool hasReadTrial = false;
+    int setAsideCount = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include "platform/crypto.hpp"
 
@@ -34,8 +35,17 @@ TimeZoneNames SystemTimeZoneNames() {
     return names;
 }
 
-DesktopDevice::DesktopDevice(Storage& storage, std::optional<TimeZoneNames> timeZone, std::optional<std::uint64_t> seed)
-    : storage(storage), timeZone(std::move(timeZone)) {
+std::optional<DeviceStart> SystemDeviceStart() {
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    timespec sinceBoot{};
+    if (!std::getline(file, id) || id.empty() || clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0) return std::nullopt;
+    return DeviceStart{id, double(sinceBoot.tv_sec) + double(sinceBoot.tv_nsec) / 1e9};
+}
+
+DesktopDevice::DesktopDevice(Storage& storage, std::optional<TimeZoneNames> timeZone, std::optional<std::uint64_t> seed,
+                             std::function<std::optional<DeviceStart>()> started)
+    : storage(storage), timeZone(std::move(timeZone)), started(std::move(started)) {
     if (seed) seededRandom.emplace(*seed);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -11,13 +12,15 @@ namespace platform {
 /// Its ids are random, kept in the data folder, and say nothing about the machine.
 class DesktopDevice : public DeviceInfo {
 public:
-    DesktopDevice(Storage& storage, std::optional<TimeZoneNames> timeZone, std::optional<std::uint64_t> seed);
+    DesktopDevice(Storage& storage, std::optional<TimeZoneNames> timeZone, std::optional<std::uint64_t> seed,
+                  std::function<std::optional<DeviceStart>()> started);
 
     std::string AdvertisingId() override;
     std::string DeviceIdHash() override;
     std::string InstallationId() override;
 
     TimeZoneNames TimeZone() const override;
+    std::optional<DeviceStart> Started() const override { return started(); }
     bool IsAppInstalled(std::string_view id) const override { return id == appId; }
     std::uint8_t RandomByte() override;
 
@@ -27,11 +30,14 @@ private:
 
     Storage& storage;
     std::optional<TimeZoneNames> timeZone;
+    std::function<std::optional<DeviceStart>()> started;
     std::optional<std::mt19937_64> seededRandom;
     std::string rootId;
 };
 
 /// Those of `TZ`, or else of the system's zone.
 TimeZoneNames SystemTimeZoneNames();
+/// The boot-time clock, which goes on while the machine sleeps, and the id of this boot.
+std::optional<DeviceStart> SystemDeviceStart();
 
 }  // namespace platform

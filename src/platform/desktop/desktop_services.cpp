@@ -76,7 +76,8 @@ DesktopOptions DesktopOptions::Simulated(std::filesystem::path dataFolder, Setti
             .syncsToDisk = false,
             .waitsForNetwork = true,
             .browser = [](const std::string&) { return true; },
-            .seed = seed};
+            .seed = seed,
+            .deviceStart = [] { return std::optional<DeviceStart>(); }};
 }
 
 bool InstallDesktopServices(engine::Application& application, DesktopOptions options) {
@@ -103,11 +104,13 @@ bool InstallDesktopServices(engine::Application& application, DesktopOptions opt
     auto& storage = Make<DataFolder>(services.storage, folder, options.syncsToDisk);
     auto& network = Make<CurlNetwork>(services.network, std::move(options.isReachable));
     Make<Preferences>(services.preferences, storage);
-    Make<DesktopDevice>(services.device, storage, std::move(options.timeZone), options.seed);
+    if (!options.deviceStart) options.deviceStart = SystemDeviceStart;
+    Make<DesktopDevice>(services.device, storage, std::move(options.timeZone), options.seed,
+                        std::move(options.deviceStart));
     Make<HttpRemoteConfig>(services.remoteConfig, network, settings.remoteConfigUrl);
     Make<CachedContentDelivery>(services.contentDelivery, network, storage, settings.contentCatalogueUrl,
                                 CachedContentDelivery::AddToContent, engine::Content::RemoveRoot);
-    Make<AnalyticsLog>(services.analytics, storage, [] { return engine::DateTime::Now().ToIso(); });
+    Make<AnalyticsLog>(services.analytics, storage, [] { return engine::Calendar::Now().ToIso(); });
     Make<SandboxStore>(services.store, storage, loop.queue, services.storeSheet);
     services.makeAdNetwork = [&services, &loop](std::string_view name) {
         auto* consentForm = services.settings.isAdConsentRegion ? &services.adConsentForm : nullptr;

@@ -29,8 +29,11 @@ struct DesktopOptions {
     std::function<bool()> isReachable{};
     std::optional<TimeZoneNames> timeZone{};
     std::optional<std::uint64_t> seed{};  // for `Device().RandomByte()`
+    /// For `Device().Started()`; by default, the system's.
+    std::function<std::optional<DeviceStart>()> deviceStart{};
 
-    /// No fsync, no real browser, repeatable chance, and patience with the network.
+    /// No fsync, no real browser, repeatable chance, patience with the network, and a device that starts afresh with
+    /// every run.
     static DesktopOptions Simulated(std::filesystem::path dataFolder, Settings settings = {}, std::uint64_t seed = 1);
 };
 

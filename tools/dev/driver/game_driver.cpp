@@ -28,6 +28,11 @@ void GameDriver::Open() {
     if (!options.extraContent.empty()) engine::Content::AddRoot(engine::Content::ShareFolder() / options.extraContent);
     auto desktop = platform::DesktopOptions::Simulated(DataFolder(), options.settings, options.seed);
     desktop.timeZone = options.timeZone;
+    if (options.uptime)
+        desktop.deviceStart = [atOpen = options.uptime->TotalSeconds(),
+                               id = fmt::format("simulated-{}", deviceStarts)] {
+            return std::optional(platform::DeviceStart{id, atOpen + engine::Time::RealNow()});
+        };
     if (options.adjustDesktop) options.adjustDesktop(desktop);
     if (!platform::InstallDesktopServices(*application, std::move(desktop)))
         throw std::runtime_error("another copy of the game is using " + DataFolder().string());
@@ -53,7 +58,10 @@ void GameDriver::Quit() {
 }
 
 void GameDriver::Kill() {
-    if (application) options.now = engine::WallClock::Now();
+    if (application) {
+        options.now = engine::WallClock::Now();
+        if (options.uptime) options.uptime = *options.uptime + engine::TimeSpan::FromSeconds(engine::Time::RealNow());
+    }
     application.reset();
 }
 
@@ -87,11 +95,39 @@ void GameDriver::WaitForScene() {
         throw std::runtime_error("the loading screen does not end");
 }
 
+namespace {
+
+/// A local moment moved on by real time, which daylight saving does not match hour for hour.
+engine::DateTime LocalLater(engine::DateTime local, engine::TimeSpan by) {
+    const engine::DateTime utc = engine::WallClock::ToUtc(local) + by;
+    return utc + engine::WallClock::UtcOffsetAt(utc);
+}
+
+}  // namespace
+
 void GameDriver::ShiftClock(engine::TimeSpan by) {
     if (application)
         engine::WallClock::Shift(by);
     else
-        options.now = options.now + by;
+        options.now = LocalLater(options.now, by);
+}
+
+void GameDriver::PassClosedTime(engine::TimeSpan time) {
+    if (application) throw std::logic_error("the game is running");
+    options.now = LocalLater(options.now, time);
+    if (options.uptime) options.uptime = *options.uptime + time;
+}
+
+void GameDriver::RestartDevice() {
+    if (application) throw std::logic_error("the game is running");
+    ++deviceStarts;
+    options.uptime = engine::TimeSpan();
+}
+
+void GameDriver::SetZone(const std::string& name) {
+    const engine::DateTime utc = engine::WallClock::ToUtc(options.now);
+    engine::WallClock::SetZone(name);
+    if (!application) options.now = utc + engine::WallClock::UtcOffsetAt(utc);
 }
 
 void GameDriver::TapAt(Vec2 pixel) {

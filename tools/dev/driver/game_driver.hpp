@@ -28,7 +28,11 @@ public:
         std::filesystem::path dataFolder;
         platform::Settings settings;
         std::uint64_t seed = 1;
+        /// Local, in the current zone.
         engine::DateTime now{2026, 12, 26, 10};
+        /// The device's time since it started, as the next run starts: a later run with more is on the same device
+        /// start, and it goes on with each run. Unset, the device starts afresh with every run.
+        std::optional<engine::TimeSpan> uptime;
         glm::ivec2 size{1280, 720};
         /// Longer frames make a long simulation cheaper.
         float secondsPerFrame = frameSeconds;
@@ -70,6 +74,13 @@ public:
     void WaitForScene();
     /// Moves the wall clock, whether or not the game is running.
     void ShiftClock(engine::TimeSpan by);
+    /// With the game closed, lets time go by: the wall clock and the device's time since it started go on.
+    void PassClosedTime(engine::TimeSpan time);
+    /// With the game closed, starts the device again, from no time since it started.
+    void RestartDevice();
+    /// Moves the device to another zone, by name, as "Pacific/Kiritimati", whether or not the game is running: its
+    /// clock stays where it is, and shows another local time. The zone is the process's, and outlasts the driver.
+    void SetZone(const std::string& name);
 
     /// Presses for one frame and releases in the next.
     void TapAt(engine::Vec2 pixel);
@@ -105,6 +116,7 @@ private:
     void OnLogged(engine::LogLevel level, std::string_view line);
 
     std::optional<platform::TemporaryFolder> temporaryFolder;
+    int deviceStarts = 1;
     std::unique_ptr<engine::Application> application;
 };
 

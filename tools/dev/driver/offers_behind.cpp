@@ -10,6 +10,8 @@ namespace {
 const PlayerSetupStep offersBehind([](const PlayerSetup& player) {
     // The early offers are for those who have come lately.
     if (player.hasOffersAhead) return PrefDate("firstOpen_date").Set(engine::DateTime::Now());
+    // One who has come long ago, before any moment that a setup writes for what they have done.
+    PrefDate("firstOpen_date").Set(engine::DateTime::Now().AddDays(-60));
 
     SpecialOfferInfo& offers = SpecialOfferInfo::Instance();
     offers.EarlyPackageInfo().isPurchased = true;

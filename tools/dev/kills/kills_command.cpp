@@ -3,6 +3,7 @@
 #include "dev/command.hpp"
 #include "dev/driver/map_driver.hpp"
 #include "dev/driver/water_park_driver.hpp"
+#include "dev/kills/label_kills.hpp"
 #include "dev/kills/victim.hpp"
 #include "foundation/save/file_based_prefs.hpp"
 #include "gamedata/economy/energy.hpp"
@@ -27,10 +28,13 @@ std::size_t FingerprintOnDisk() {
 
 class KillsCommand : public Command {
     std::vector<Option> Options() override {
-        return {{"--count", &count, "How many kills; a new player takes over after every 20"}};
+        return {{"--count", &count, "How many kills; a new player takes over after every 20"},
+                {"--label", &isAboutLabels,
+                 "Kills and quits, as many times each, a game that fetches and shows a downloaded label instead"}};
     }
 
     bool Run(const CommonOptions& common) override {
+        if (isAboutLabels) return KillAndQuitAroundALabel(common.game, count);
         for (int player = 0; kills < count; ++player) {
             KillPlayer(common.game, player);
             fmt::print(stderr, "{} kills, {} faults\n", kills, faults);
@@ -132,6 +136,7 @@ class KillsCommand : public Command {
     }
 
     int count = 1000;
+    bool isAboutLabels = false;
     SaveLedger& ledger = NewSharedLedger();
     int levelIndex = 0;
     int kills = 0, withinWrites = 0, withFileBehind = 0, onWinPopups = 0, onEventWinPopups = 0, levelsWon = 0,

@@ -37,16 +37,6 @@ constexpr const char* waysToEvents[] = {"WaterParkIntroduction/OK",
                                         "GroupReward/Claim"};
 constexpr int latestAimedWrite = 40;
 
-/// The kernel sends the signal, so it can land between any two instructions, or within a system call.
-void ScheduleKill(Seconds delay) {
-    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(delay).count() + 1;
-    const itimerspec when{.it_value = {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
-    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
-    timer_t timer{};
-    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
-        throw std::runtime_error("cannot set a timer");
-}
-
 class Victim {
 public:
     Victim(const GameDriver::Options& options, SaveLedger& ledger)
@@ -87,7 +77,7 @@ private:
         shown.isEventLevel = LevelManager::Current().CurrentSubLevel().MyKitchenInfo().IsEventKitchen();
         shown.hasFullEnergy = Energy::Instance().IsMax();
         ledger.shownWin = shown;
-        ledger.clock = engine::DateTime::Now();
+        ledger.clock = engine::Calendar::LocalOf(engine::DateTime::Now());
         ledger.isWinShown = true;
         raise(SIGKILL);
     }
@@ -95,7 +85,7 @@ private:
     platform::WriteResult OnWrite(std::string_view name, std::string_view bytes,
                                   const std::function<platform::WriteResult()>& write) {
         if (name == platform::Preferences::fileName) ledger.lastBegun = FingerprintOf(bytes);
-        ledger.clock = engine::DateTime::Now();
+        ledger.clock = engine::Calendar::LocalOf(engine::DateTime::Now());
         if (--writesUntilKill == 0) ScheduleKill(lastWriteTime * chance.Range(0.0f, 1.5f));
 
         const auto start = Clock::now();
@@ -117,6 +107,15 @@ private:
 };
 
 }  // namespace
+
+void ScheduleKill(std::chrono::duration<float> delay) {
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(delay).count() + 1;
+    const itimerspec when{.it_value = {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
+    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
+        throw std::runtime_error("cannot set a timer");
+}
 
 ShownWin ProgressNow() {
     return {.levelIndex = PlayerInfo::LevelIndex(),

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <string_view>
 
 #include "dev/driver/game_driver.hpp"
 
 namespace dev {
+
+/// Ends this process with SIGKILL after that much real time. The kernel sends the signal, so it can land between any
+/// two instructions, or within a system call.
+void ScheduleKill(std::chrono::duration<float> delay);
 
 /// Tells one save from another, by the text of its preferences, which hold the mirror too. No text gives 0.
 std::size_t FingerprintOf(std::string_view preferences);
@@ -27,8 +32,8 @@ struct SaveLedger {
     std::atomic<std::size_t> lastCompleted = 0, lastBegun = 0;
     std::atomic<bool> isWriting = false;
     std::atomic<int> saves = 0;
-    /// The victim's game clock, which a clock turned back does not follow, as it last wrote or was killed on a popup:
-    /// its next start comes after that.
+    /// The victim's game clock in local time, which a clock turned back does not follow, as it last wrote or was killed
+    /// on a popup: its next start, whose wall clock is local, comes after that.
     std::atomic<engine::DateTime> clock{};
     /// Set once `shownWin` has been written, just before the kill.
     std::atomic<bool> isWinShown = false;

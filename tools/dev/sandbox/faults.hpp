@@ -19,7 +19,7 @@ struct Fault {
         // The request has its effect, and the reply suffers.
         Delay,   // comes `seconds` late
         CutOff,  // stops half way
-        Tamper,  // has one bit changed
+        Tamper,  // has one bit changed, another each time
     };
 
     Kind kind = Kind::None;

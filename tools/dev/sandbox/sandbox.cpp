@@ -71,6 +71,7 @@ public:
     PaymentLedger ledger;
     std::map<Endpoint, Fault> faults;
     std::vector<std::pair<Endpoint, std::string>> requests;
+    int tampered = 0;
     std::vector<platform::FileDescriptor> silentSockets;
 
 private:
@@ -153,7 +154,8 @@ void Sandbox::Server::Serve(Endpoint endpoint, const std::string& pattern, Handl
 
         handler(request, response);
         if (fault.kind == CutOff) HangUpHalfWay(response);
-        if (fault.kind == Tamper && !response.body.empty()) response.body.back() ^= 1;
+        // Damage on the way is not the same twice.
+        if (fault.kind == Tamper && !response.body.empty()) response.body.back() ^= char(1 << (tampered++ % 8));
         if (fault.kind == Delay)
             stopped.wait_for(lock, std::chrono::duration<double>(fault.seconds), [this] { return isStopping; });
     });
@@ -298,13 +300,14 @@ void Sandbox::SetCountries(const std::array<std::string, 3>& codes) {
     server->countries = codes;
 }
 
-void Sandbox::PublishLabel(const std::string& label, const std::map<std::string, std::string>& files) {
+void Sandbox::PublishLabel(const std::string& label, const std::map<std::string, std::string>& files, Listing listing) {
     const std::lock_guard lock(server->mutex);
     auto& listed = server->catalogue.labels[label];
     listed.clear();
     for (const auto& [path, bytes] : files) {
         const std::string hash = platform::Sha256Hex(bytes);
-        listed.push_back({path, "_remoteUrl_/" + hash, std::ssize(bytes), hash});
+        const std::string sum = listing == Listing::asServed ? hash : platform::Sha256Hex(bytes + "?");
+        listed.push_back({path, "_remoteUrl_/" + hash, std::ssize(bytes), sum});
         server->filesByHash[hash] = bytes;
     }
 }

@@ -36,9 +36,12 @@ public:
     /// What the three geolocation services answer. An empty code is a service that does not know.
     void SetCountries(const std::array<std::string, 3>& codes);
 
+    /// How the catalogue lists a label's files.
+    enum class Listing { asServed, withWrongSums };
     /// Makes a label remote, with these files (path in the content folder, to bytes). The game finds them
     /// once ContentHost() is among its content hosts.
-    void PublishLabel(const std::string& label, const std::map<std::string, std::string>& files);
+    void PublishLabel(const std::string& label, const std::map<std::string, std::string>& files,
+                      Listing listing = Listing::asServed);
     std::string ContentHost() const { return Url() + "/content"; }
     /// An address that takes connections and never answers.
     std::string SilentHost();

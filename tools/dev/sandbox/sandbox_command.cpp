@@ -38,15 +38,23 @@ void LoadRemoteValues(Sandbox& sandbox, const fs::path& path) {
         sandbox.SetRemoteValue(key, value.is_string() ? value.get<std::string>() : value.dump());
 }
 
-void PublishFolder(Sandbox& sandbox, const std::string& labelAndFolder) {
+/// A folder, or a JSON object of paths to texts, which can hold what no folder can: `kitchens` beside
+/// `kitchens/x.yaml`.
+void PublishFolder(Sandbox& sandbox, const std::string& labelAndFolder, Sandbox::Listing listing) {
     const auto equals = labelAndFolder.find('=');
     if (equals == std::string::npos)
         throw std::runtime_error(fmt::format("\"{}\" is not LABEL=FOLDER", labelAndFolder));
     const fs::path folder = labelAndFolder.substr(equals + 1);
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = ReadFile(entry);
-    sandbox.PublishLabel(labelAndFolder.substr(0, equals), files);
+    if (fs::is_regular_file(folder)) {
+        const auto listed = nlohmann::json::parse(ReadFile(folder), nullptr, false);
+        if (!listed.is_object()) throw std::runtime_error(fmt::format("{} is not a JSON object", folder.string()));
+        listed.get_to(files);
+    } else {
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = ReadFile(entry);
+    }
+    sandbox.PublishLabel(labelAndFolder.substr(0, equals), files, listing);
 }
 
 /// The game offers ads only to a player whose address and time zone agree.
@@ -61,7 +69,10 @@ public:
                 {"--port", &port, "By default, any free one"},
                 {"--country", &country, "What geolocation answers; by default it agrees with the time zone"},
                 {"--config", &configFile, "A JSON object of remote values"},
-                {"--label", &labels, "LABEL=FOLDER: serves a folder shaped like content/ as a remote label"},
+                {"--label", &labels,
+                 "LABEL=FOLDER: serves a folder shaped like content/ as a remote label; or LABEL=FILE, a JSON object "
+                 "of paths to texts"},
+                {"--misstated", &misstated, "LABEL=FOLDER as --label, listed with sums that its files do not have"},
                 {"--fail", &faults, std::string(faultSyntax)}};
     }
 
@@ -87,7 +98,8 @@ private:
         const std::string code = country.empty() ? CountryOfTimeZone() : country;
         sandbox.SetCountries({code, code, code});
         if (!configFile.empty()) LoadRemoteValues(sandbox, configFile);
-        for (const std::string& label : labels) PublishFolder(sandbox, label);
+        for (const std::string& label : labels) PublishFolder(sandbox, label, Sandbox::Listing::asServed);
+        for (const std::string& label : misstated) PublishFolder(sandbox, label, Sandbox::Listing::withWrongSums);
         for (const std::string& text : faults) {
             const auto [endpoint, fault] = ParseFault(text);
             sandbox.SetFault(endpoint, fault);
@@ -96,7 +108,7 @@ private:
 
     std::string settingsOut, country, configFile;
     int port = 0;
-    std::vector<std::string> labels, faults;
+    std::vector<std::string> labels, misstated, faults;
 };
 
 const CommandRegistration<SandboxCommand> registration("sandbox",
