@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/data/json_reader.hpp"
 #include "platform/storage.hpp"
 
 namespace platform {
@@ -18,19 +19,30 @@ void Preferences::Load() {
     const auto text = storage.Read(fileName);
     if (!text) return;
 
-    if (auto parsed = Parse(*text)) {
+    std::string whyNot;
+    if (auto parsed = Parse(*text, &whyNot)) {
         values = std::move(*parsed);
         return;
     }
     // Set aside rather than overwritten: it holds a copy of the player's progress.
     const std::string keptName = std::string(fileName) + ".damaged";
-    engine::Log::Error("{} is damaged; kept as {}", fileName, keptName);
+    engine::Log::Error("{} is damaged ({}); kept as {}", fileName, whyNot, keptName);
     storage.Rename(fileName, keptName);
 }
 
-auto Preferences::Parse(std::string_view text) -> std::optional<std::map<std::string, Value, std::less<>>> {
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) return {};
+auto Preferences::Parse(std::string_view text, std::string* whyNot)
+    -> std::optional<std::map<std::string, Value, std::less<>>> {
+    Json json;
+    try {
+        json = engine::ReadJsonText(text, maxFileSize);
+    } catch (const engine::JsonError& error) {
+        if (whyNot) *whyNot = error.what();
+        return {};
+    }
+    if (!json.is_object()) {
+        if (whyNot) *whyNot = "not one JSON object";
+        return {};
+    }
     std::map<std::string, Value, std::less<>> parsed;
     for (const auto& [key, value] : json.items()) {
         if (value.is_string())

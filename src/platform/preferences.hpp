@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ class Storage;
 class Preferences {
 public:
     static constexpr std::string_view fileName = "preferences.json";
+    /// They hold a copy of the save file, which may take 4 MB, as a text, which may double it with its escapes.
+    static constexpr std::size_t maxFileSize = 16 << 20;
 
     explicit Preferences(Storage& storage);
 
@@ -44,8 +47,9 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
-    /// The values of a JSON object; none when the text is not one.
-    static std::optional<std::map<std::string, Value, std::less<>>> Parse(std::string_view text);
+    /// The values of a JSON object; none when the text is not one, and then `whyNot`, where given, says why.
+    static std::optional<std::map<std::string, Value, std::less<>>> Parse(std::string_view text,
+                                                                          std::string* whyNot = nullptr);
     std::string Text(int indent, std::string_view leftOut = {}) const;
     void Set(std::string_view key, Value value);
     template <class T>

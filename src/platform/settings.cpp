@@ -7,12 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/data/json_reader.hpp"
 #include "platform/url.hpp"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 /// Calls `visit(name, field)` for each setting: the one list behind reading and writing.
 void ForEachField(auto& settings, auto visit) {
@@ -65,17 +66,14 @@ void Read(std::string_view name, const Json& json, std::map<std::string, std::st
 }
 
 Json ParseObject(std::string_view text) {
+    Json json;
     try {
-        Json json = Json::parse(text);
-        if (!json.is_object()) throw SettingsError("expected one JSON object");
-        return json;
-    } catch (const Json::parse_error& error) {
-        // The parser's own message quotes the file, which holds keys.
-        const auto line = 1 + std::ranges::count(text.substr(0, error.byte - 1), '\n');
-        throw SettingsError(fmt::format("line {} is not valid JSON", line));
-    } catch (const Json::out_of_range&) {
-        throw SettingsError("a number is out of range");
+        json = engine::ReadJsonText(text);
+    } catch (const engine::JsonError& error) {
+        throw SettingsError(error.what());
     }
+    if (!json.is_object()) throw SettingsError("expected one JSON object");
+    return json;
 }
 
 }  // namespace
@@ -106,7 +104,7 @@ Settings Settings::Parse(std::string_view text) {
 }
 
 std::string Settings::ToJson() const {
-    Json json;
+    nlohmann::ordered_json json;  // in the order of the list
     ForEachField(*this, [&](const char* name, const auto& field) { json[name] = field; });
     return json.dump(2) + '\n';
 }

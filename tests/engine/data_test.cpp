@@ -1,9 +1,16 @@
 #include <chrono>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <functional>
 
 #include "engine/data/content.hpp"
+#include "engine/data/content_limits.hpp"
 #include "engine/data/curve.hpp"
 #include "engine/data/json.hpp"
+#include "engine/data/json_reader.hpp"
 #include "engine/ui/button.hpp"
+#include "platform/desktop/data_folder.hpp"
 #include "probe.hpp"
 
 namespace {
@@ -262,6 +269,106 @@ TEST(Yaml, RefusesAFileThatReachesTooFarAndSaysWhy) {
     EXPECT_EQ(Node::Parse(Multiplying(5), "kitchens/test.yaml")->Item(4).Find("children")->AsList().size(), 10);
 }
 
+/// How much more of this thread's time `work(4 * n)` takes than `work(n)`: about 4 for a cost that grows with the
+/// input, 16 for one that grows with its square. The least of three tries, so that a busy machine matters little.
+double GrowthOfFourTimesTheInput(const std::function<void(int)>& work, int n) {
+    const auto cost = [&](int size) {
+        double least = INFINITY;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            timespec start{}, end{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+            work(size);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+            least = std::min(least, double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9);
+        }
+        return least;
+    };
+    return cost(4 * n) / cost(n);
+}
+
+TEST(Yaml, AMapOfManyKeysIsReadAndSearchedInTimeThatGrowsWithIt) {
+    const auto readAndSearch = [](int keys) {
+        std::string yaml;
+        for (int i = 0; i < keys; ++i) yaml += fmt::format("k{}: {}\n", i, i);
+        const NodePtr map = Node::Parse(yaml, "kitchens/test.yaml");
+        for (int i = 0; i < keys; i += 7) ASSERT_EQ(map->Find(fmt::format("k{}", i))->AsInt(), i);
+        ASSERT_EQ(map->Find("k"), nullptr);
+    };
+    EXPECT_LT(GrowthOfFourTimesTheInput(readAndSearch, 20'000), 8);
+    EXPECT_THAT([] { Node::Parse("a: 1\nb: 2\na: 3", "kitchens/test.yaml"); },
+                testing::ThrowsMessage<ContentError>("content/kitchens/test.yaml:3: 'a' is given twice"));
+}
+
+TEST_F(Data, AnObjectOfManyComponentsOrATemplateOfManyParametersIsBuiltInTimeThatGrowsWithIt) {
+    const auto components = [](int count) {
+        std::string yaml = "- name: Many\n";
+        for (int i = 0; i < count; ++i) yaml += fmt::format("  Button#{}: {{}}\n", i);
+        Content::AddFile("scenes/test", yaml);
+        Scenes::Prepare("test");
+    };
+    EXPECT_LT(GrowthOfFourTimesTheInput(components, 5'000), 8);
+
+    const auto parameters = [](int count) {
+        std::string declared, given;
+        for (int i = 0; i < count; ++i) {
+            declared += fmt::format("    p{}: {}\n", i, i);
+            given += fmt::format("    p{}: {}\n", i, -i);
+        }
+        Content::AddFile("templates/test", "t:\n  params:\n" + declared + "  name: T\n");
+        Content::AddFile("scenes/test", "- template: test/t\n  with:\n" + given);
+        Scenes::Prepare("test");
+    };
+    EXPECT_LT(GrowthOfFourTimesTheInput(parameters, 5'000), 8);
+}
+
+TEST(Yaml, SaysWhatIsWrongWithALongKeyOrATextWithANul) {
+    const std::string key(1025, 'k');
+    const std::pair<std::string, std::string> refused[] = {
+        {"a: {" + key + ": 1}", "content/kitchens/test.yaml:1: a key is longer than 1024 characters"},
+        {"a:\n  " + key + ": 1", "content/kitchens/test.yaml:2: a key is longer than 1024 characters"},
+        {"- {\"" + key + "\": 1}", "content/kitchens/test.yaml:1: a key is longer than 1024 characters"},
+        {"t: نام\na: {" + key + ": 1}", "content/kitchens/test.yaml:2: a key is longer than 1024 characters"},
+        // Whatever was passed on would end at the NUL: a sprite's name, a path, a term.
+        {"name: \"A\\0B\"", "content/kitchens/test.yaml:1: a text holds a NUL character (\\0)"},
+        {"\"A\\0B\": 1", "content/kitchens/test.yaml:1: a text holds a NUL character (\\0)"},
+    };
+    for (auto& [yaml, expected] : refused)
+        EXPECT_THAT([&] { Node::Parse(yaml, "kitchens/test.yaml"); }, testing::ThrowsMessage<ContentError>(expected))
+            << yaml.substr(0, 40);
+    EXPECT_EQ(Node::Parse("a: {" + key.substr(1) + ": 1}", "kitchens/test.yaml")->Find("a")->AsMap()[0].key.size(),
+              1024);
+}
+
+TEST(Yaml, AChainOfMergesIsAsDeepAsWhatItBuilds) {
+    // Each map takes in the one before and adds a key: a hundred keys side by side, one level deep.
+    std::string yaml = "m0: &m0 {k0: 0}\n";
+    for (int i = 1; i < 100; ++i) yaml += fmt::format("m{}: &m{} {{<<: *m{}, k{}: {}}}\n", i, i, i - 1, i, i);
+    const NodePtr file = Node::Parse(yaml, "kitchens/test.yaml");
+    EXPECT_EQ(file->Find("m99")->AsMap().size(), 100);
+    EXPECT_EQ(file->Find("m99")->Find("k0")->AsInt(), 0);
+
+    // A longer one builds too much to be read, and is refused for that.
+    for (int i = 100; i < 500; ++i) yaml += fmt::format("m{}: &m{} {{<<: *m{}, k{}: {}}}\n", i, i, i - 1, i, i);
+    EXPECT_THAT([&] { Node::Parse(yaml, "kitchens/test.yaml"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("holds more than 100000 values")));
+}
+
+TEST(Content, ALabelLargerThanTheLimitIsRefusedBeforeAnyOfItIsRead) {
+    const platform::TemporaryFolder label;
+    std::filesystem::create_directories(label.Path() / "scenes");
+    // Comments, which would be read as empty files.
+    const std::string half((ContentLimits::largestLabel + 1) / 2 + 1, '#');
+    for (const char* name : {"scenes/a.yaml", "scenes/b.yaml"}) std::ofstream(label.Path() / name) << half;
+    std::ofstream(label.Path() / "scenes/c.yaml") << "- {name: C}";
+    EXPECT_THAT(
+        [&] { Content::ReadAll(label.Path()); },
+        testing::ThrowsMessage<ContentError>(HasSubstr(fmt::format(
+            "hold {} bytes together, where at most {} are read", 2 * half.size() + 11, ContentLimits::largestLabel))));
+
+    std::filesystem::remove(label.Path() / "scenes/b.yaml");
+    EXPECT_NO_THROW(Content::ReadAll(label.Path()));
+}
+
 TEST(Json, MergesRecordsReplacesListsAndKeepsWhatIsUnsaid) {
     const Menu merged =
         MergeJson(Menu{.side = {4, 2}},
@@ -280,6 +387,41 @@ TEST(Json, RefusesWhatDoesNotFit) {
                                  R"({"side": {"weight": 1e39}})",
                                  "{\"x\":" + std::string(100'000, '[')};
     for (auto& text : cases) EXPECT_THROW(FromJson<Menu>(text), JsonError) << text.substr(0, 40);
+}
+
+TEST(Json, TheReaderRefusesWhatIsTooDeepOrTooLongAndSaysWhy) {
+    const auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string objects;
+    for (int i = 0; i < 90'000; ++i) objects += R"({"a":)";
+    objects += "0" + std::string(90'000, '}');
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"labels": )" + arrays(100'000) + "}", "nested more than 64 deep"},
+        {objects, "nested more than 64 deep"},
+        {arrays(65), "nested more than 64 deep"},
+        {std::string(JsonLimits::longestText + 1, ' '), fmt::format("longer than {} bytes", JsonLimits::longestText)},
+        {"{\n\"a\": tru}", "line 2 is not valid JSON: syntax error while parsing value - invalid literal"},
+    };
+    for (auto& [text, expected] : refused)
+        EXPECT_THAT([&] { ReadJsonText(text); }, testing::ThrowsMessage<JsonError>(expected)) << text.substr(0, 40);
+
+    EXPECT_EQ(ReadJsonText(arrays(64)).dump(), arrays(64));
+    EXPECT_EQ(ReadJsonText(R"({"a": 1, "a": 2})").dump(), R"({"a":2})");
+}
+
+TEST(Json, TheReaderKeepsFractionsAsWrittenWhenAsked) {
+    const std::string text = R"([123456789012345678901234567890, 1e300, 0.5, 7])";
+    EXPECT_EQ(ReadJsonText(text, JsonLimits::longestText, JsonFractions::texts).dump(),
+              R"(["123456789012345678901234567890","1e300","0.5",7])");
+    EXPECT_EQ(ReadJsonText(text).at(2), 0.5);
+}
+
+TEST(Json, ManyKeysAreReadInTimeThatGrowsWithThem) {
+    const auto read = [](int keys) {
+        std::string json = "{";
+        for (int i = 0; i < keys; ++i) json += fmt::format(R"({}"k{}": {})", i > 0 ? "," : "", i, i);
+        ASSERT_EQ((FromJson<std::map<std::string, int>>(json + "}").size()), std::size_t(keys));
+    };
+    EXPECT_LT(GrowthOfFourTimesTheInput(read, 20'000), 8);
 }
 
 TEST(Curves, PassThroughTheirKeysAndHoldBeyondThem) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/random.hpp"
+#include "engine/data/json_reader.hpp"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* bytes, std::size_t size, std::size_t maxSize);
 
@@ -84,7 +85,12 @@ private:
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* bytes, std::size_t size, std::size_t maxSize,
                                                unsigned seed) {
     Mutator mutator(seed);
-    Json json = Json::parse(bytes, bytes + size, nullptr, false);
+    Json json;
+    try {
+        // As the game reads it, so that a tree too deep for writing back is changed byte by byte.
+        json = engine::ReadJsonText({reinterpret_cast<const char*>(bytes), size});
+    } catch (const engine::JsonError&) {
+    }
     if (json.is_structured() && !mutator.OneIn(4)) {
         mutator.ChangeSome(json);
         const std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);

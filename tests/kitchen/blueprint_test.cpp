@@ -100,6 +100,9 @@ TEST_F(Blueprints, KeepAToppingOffAnEmptyPlate) {
 }
 
 TEST_F(Blueprints, ReportEachMistakeAtItsLine) {
+    std::string manyPlaces;  // one more than stand side by side across the canvas
+    for (int i = 0; i < 22; ++i) manyPlaces += fmt::format("{}[{}, -200]", i > 0 ? ", " : "", -900 + 85 * i);
+    manyPlaces = "places: [" + manyPlaces + "], time: 10";
     struct {
         std::string_view right, wrong, problem;
     } cases[] = {
@@ -108,6 +111,8 @@ TEST_F(Blueprints, ReportEachMistakeAtItsLine) {
         {"to: grill", "to: oven", "diner.yaml:13: unknown station 'oven'"},
         {"time: 10", "tyme: 10", "diner.yaml:11: unknown field 'tyme'"},
         {"time: 10", "time: 10, open: [2, 4]", "diner.yaml:11: it opens more places than it has"},
+        {"places: [[450, -200], [600, -200], [750, -200]], time: 10", manyPlaces,
+         "diner.yaml:11: it has more than 21 places"},
         {"time: 10", "time: 10, sound: hiss", "diner.yaml:11:"},
         {"Patty, to: board,", "Patty,", "diner.yaml:11: 'to' is required"},
         {"{needs: Bun}", "{}", "diner.yaml:17: the stations cannot make Bun+Patty"},

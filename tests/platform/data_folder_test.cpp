@@ -60,11 +60,22 @@ TEST_F(DataFolderTest, PreferencesReachTheDiskOnlyWhenFlushed) {
     EXPECT_FALSE(Prefs().HasKey("gone"));
 }
 
-TEST_F(DataFolderTest, DamagedPreferencesAreSetAside) {
-    std::ofstream(folder.Path() / "preferences.json") << R"({"coins": 7, "na)";
-    Boot();
-    EXPECT_FALSE(Prefs().HasKey("coins"));
-    EXPECT_EQ(OnDisk("preferences.json.damaged"), R"({"coins": 7, "na)");
+TEST_F(DataFolderTest, DamagedPreferencesAreSetAsideWithTheReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"coins": 7, "na)", "line 1 is not valid JSON"},
+        {R"({"coins": 7, "deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "nested more than 64 deep"},
+        {R"({"coins": 7, "long": ")" + std::string(Preferences::maxFileSize, 'x') + R"("})", "longer than"},
+    };
+    for (auto& [text, reason] : cases) {
+        std::filesystem::remove(folder.Path() / "preferences.json.damaged");
+        std::ofstream(folder.Path() / "preferences.json") << text;
+        Boot();
+        EXPECT_FALSE(Prefs().HasKey("coins")) << reason;
+        EXPECT_EQ(OnDisk("preferences.json.damaged").size(), text.size()) << reason;
+        EXPECT_THAT(log, HasSubstr("preferences.json is damaged (" + reason));
+        application.reset();
+    }
 }
 
 /// While it lasts, no file of this process can grow at all, as on a disk with no room left.
@@ -239,7 +250,7 @@ TEST_F(DataFolderTest, ALinkTooLongForTheInboxIsRefusedWithItsReason) {
     EXPECT_THAT(LaunchASecondCopy(options, longLink), HasSubstr("5019 bytes long"));
 
     // Nor does a message that did not come through a second copy reach the game cut short.
-    struct stat identity{};
+    struct stat identity {};
     ASSERT_EQ(stat(folder.Path().c_str(), &identity), 0);
     sockaddr_un address{.sun_family = AF_UNIX};
     const auto inbox = (InstanceLock::InboxFolder() / fmt::format("{}-{}", identity.st_dev, identity.st_ino)).string();

@@ -53,8 +53,11 @@ TEST(Urls, EscapeAsThePaymentServiceExpects) {
 
 TEST(Settings, SayInOneLineWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "line 1 is not valid JSON"},
-        {"{\n\"metricsKey\": \"secret\" oops}", "line 2 is not valid JSON"},
+        {"",
+         "line 1 is not valid JSON: syntax error while parsing value - unexpected end of input; expected '[', '{', or "
+         "a literal"},
+        {"{\n\"metricsKey\": \"secret\" oops}",
+         "line 2 is not valid JSON: syntax error while parsing object - invalid literal"},
         {"[]", "expected one JSON object"},
         {R"({"paymentHots": ""})", R"(unknown setting "paymentHots")"},
         {R"({"metricsKey": 5})", R"("metricsKey" must be a text)"},
@@ -98,6 +101,33 @@ TEST(ContentCatalogue, RefusesPathsThatLeaveTheCacheAndWildSizes) {
     for (const char* path : {"", "/etc/x", "../saveData.json", "a/../../b", "a/", "a\\u0000b"})
         EXPECT_FALSE(isTaken(path, "10")) << path;
     for (const char* size : {"-1", "99999999999", "1e300", "\"10\""}) EXPECT_FALSE(isTaken("a", size)) << size;
+}
+
+TEST(ContentCatalogue, RefusesADeepTextOrALabelTooLargeToKeep) {
+    std::string deepObjects = R"({"labels": )";
+    for (int i = 0; i < 90'000; ++i) deepObjects += R"({"a":)";
+    deepObjects += "0" + std::string(90'001, '}');
+    const auto file = [](int number, std::int64_t size) {
+        return fmt::format(R"({{"path": "f{}", "location": "", "size": {}, "sha256": ""}})", number, size);
+    };
+    const std::int64_t half = ContentCatalogue::maxLabelSize / 2;
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"labels": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "Malformed: nested more than 64 deep"},
+        {deepObjects, "Malformed: nested more than 64 deep"},
+        {std::string(ContentCatalogue::maxSize + 1, ' '),
+         fmt::format("Malformed: longer than {} bytes", ContentCatalogue::maxSize)},
+        {fmt::format(R"({{"labels": {{"kitchens/picnic": [{}, {}, {}]}}}})", file(1, half), file(2, half), file(3, 1)),
+         fmt::format("The label kitchens/picnic lists files of {} bytes together, where at most {} are taken",
+                     2 * half + 1, ContentCatalogue::maxLabelSize)},
+    };
+    for (auto& [text, why] : cases) {
+        std::string whyNot;
+        EXPECT_FALSE(ContentCatalogue::Parse(text, &whyNot));
+        EXPECT_EQ(whyNot, why);
+    }
+    EXPECT_TRUE(ContentCatalogue::Parse(
+        fmt::format(R"({{"labels": {{"kitchens/picnic": [{}, {}]}}}})", file(1, half), file(2, half))));
 }
 
 TEST(ContentCatalogue, NamesTheEntryThatItRefuses) {

@@ -1,11 +1,14 @@
 #include "engine/data/content.hpp"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
 
 #include "engine/core/slot.hpp"
+#include "engine/data/content_limits.hpp"
 
 namespace engine {
 namespace {
@@ -25,6 +28,10 @@ NodePtr ParseShared(const fs::path& path, const std::string& shownName) {
     const auto written = fs::last_write_time(path);
     Parsed& parsed = cache[path];
     if (!parsed.node || parsed.written != written) {
+        // A file larger than a whole label may be is not worth reading to find that out.
+        if (const auto bytes = fs::file_size(path); bytes > ContentLimits::largestLabel)
+            throw ContentError(fmt::format("content/{}: holds {} bytes, where at most {} are read", shownName, bytes,
+                                           ContentLimits::largestLabel));
         std::ostringstream text;
         text << std::ifstream(path).rdbuf();
         parsed = {written, Node::Parse(text.view(), shownName)};
@@ -74,9 +81,19 @@ void Content::AddRoot(const fs::path& folder) {
 
 void Content::ReadAll(const fs::path& folder) {
     std::error_code missingIsEmpty;
-    for (auto& entry : fs::recursive_directory_iterator(folder, missingIsEmpty))
-        if (entry.path().extension() == ".yaml")
-            ParseShared(entry.path(), entry.path().lexically_relative(folder).generic_string());
+    std::vector<fs::path> files;
+    std::uintmax_t bytes = 0;
+    for (auto& entry : fs::recursive_directory_iterator(folder, missingIsEmpty)) {
+        std::error_code unreadable;
+        if (entry.path().extension() != ".yaml" || !entry.is_regular_file(unreadable)) continue;
+        files.push_back(entry.path());
+        bytes += entry.file_size(unreadable);
+    }
+    // Measured before any is read, so that a label too large costs nothing.
+    if (bytes > ContentLimits::largestLabel)
+        throw ContentError(fmt::format("its content files hold {} bytes together, where at most {} are read", bytes,
+                                       ContentLimits::largestLabel));
+    for (const fs::path& file : files) ParseShared(file, file.lexically_relative(folder).generic_string());
 }
 
 void Content::RemoveRoot(const fs::path& folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ struct ContentLimits {
     static constexpr std::size_t mostObjects = 100'000;
     /// Templates within templates in one build. Deeper is taken for a template that contains itself.
     static constexpr int deepestTemplates = 40;
+    /// Bytes in all the content files of a downloaded label, which are read whole at every start. Eight times all
+    /// that the game ships with.
+    static constexpr std::uintmax_t largestLabel = 8 << 20;
 };
 
 }  // namespace engine

@@ -6,14 +6,15 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/json_reader.hpp"
+
 namespace engine::detail {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
+/// Written members keep the order of `Describe`.
+using OrderedJson = nlohmann::ordered_json;
 using Kind = FieldType::Kind;
-
-constexpr std::size_t longestText = 4 << 20;
-constexpr int deepestNesting = 64;
 
 [[noreturn]] void FailExpecting(std::string_view expected, const Json& found) {
     throw JsonError(fmt::format("expected {}, found {}", expected, found.type_name()));
@@ -95,11 +96,11 @@ void Read(void* value, const FieldType& type, const Json& json) {
 
 /// The double with the float's shortest spelling, so that 0.1f is written as 0.1.
 double Widened(float value) {
-    return Json::parse(fmt::to_string(std::isfinite(value) ? value : 0.0f)).get<double>();
+    return OrderedJson::parse(fmt::to_string(std::isfinite(value) ? value : 0.0f)).get<double>();
 }
 
-Json Write(void* value, const FieldType& type) {
-    Json json = type.kind == Kind::list ? Json::array() : Json::object();
+OrderedJson Write(void* value, const FieldType& type) {
+    OrderedJson json = type.kind == Kind::list ? OrderedJson::array() : OrderedJson::object();
     switch (type.kind) {
         case Kind::boolean: return *static_cast<bool*>(value);
         case Kind::longInteger: return *static_cast<long*>(value);
@@ -114,7 +115,7 @@ Json Write(void* value, const FieldType& type) {
         }
         case Kind::vector:
             return {{"x", Widened(static_cast<Vec2*>(value)->x)}, {"y", Widened(static_cast<Vec2*>(value)->y)}};
-        case Kind::optional: return type.size(value) > 0 ? Write(type.at(value, 0), type.element()) : Json();
+        case Kind::optional: return type.size(value) > 0 ? Write(type.at(value, 0), type.element()) : OrderedJson();
         case Kind::list:
             for (std::size_t i = 0; i < type.size(value); ++i) json.push_back(Write(type.at(value, i), type.element()));
             return json;
@@ -132,20 +133,12 @@ Json Write(void* value, const FieldType& type) {
 }  // namespace
 
 std::string WriteJson(const void* value, const FieldType& type, bool indented) {
-    return Write(const_cast<void*>(value), type).dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+    return Write(const_cast<void*>(value), type)
+        .dump(indented ? 2 : -1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 void ReadJson(void* value, const FieldType& type, std::string_view text) {
-    if (text.size() > longestText) throw JsonError("the text is too long");
-    Json json;
-    try {
-        json = Json::parse(text, [](int depth, auto, auto&) {
-            if (depth > deepestNesting) throw JsonError("the text is nested too deeply");
-            return true;
-        });
-    } catch (const Json::exception& error) {
-        throw JsonError(error.what());
-    }
+    const Json json = ReadJsonText(text);
     if (json.is_null()) FailExpecting("a value", json);
     Read(value, type, json);
 }

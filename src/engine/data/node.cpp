@@ -5,8 +5,11 @@
 
 #include "engine/data/content_limits.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -26,9 +29,14 @@ std::string Text(const yaml_char_t* text) {
     return reinterpret_cast<const char*>(text);
 }
 
+/// libyaml's: a key that is not marked with `?` must end within this many characters of where it starts.
+constexpr std::size_t longestKey = 1024;
+/// Smaller maps are searched in order, which is as fast.
+constexpr std::size_t smallestIndexedMap = 8;
+
 class Parser {
 public:
-    Parser(std::string_view yaml, const std::string& file) : file(Intern(file)) {
+    Parser(std::string_view yaml, const std::string& file) : yaml(yaml), file(Intern(file)) {
         yaml_parser_initialize(&parser);
         yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(yaml.empty() ? "" : yaml.data()),
                                      yaml.size());
@@ -55,9 +63,31 @@ private:
 
     void Advance() {
         yaml_event_delete(&event);
-        if (!yaml_parser_parse(&parser, &event))
-            throw ContentError({file, int(parser.problem_mark.line) + 1},
-                               fmt::format("{} {}", parser.problem, parser.context ? parser.context : ""));
+        if (yaml_parser_parse(&parser, &event)) return;
+        const SourceLocation where{file, int(parser.problem_mark.line) + 1};
+        if (EndsLongKey(parser.problem_mark.index))
+            throw ContentError(where, fmt::format("a key is longer than {} characters", longestKey));
+        throw ContentError(where, fmt::format("{} {}", parser.problem, parser.context ? parser.context : ""));
+    }
+
+    /// Whether the ':' at the `character`th character follows a key too long for libyaml to take as one, which it
+    /// reports as a misplaced ':' or, in braces, as a missing ','.
+    bool EndsLongKey(std::size_t character) const {
+        std::size_t colon = 0;  // in bytes
+        for (std::size_t seen = 0; colon < yaml.size(); ++colon)
+            if ((yaml[colon] & 0xC0) != 0x80 && seen++ == character) break;
+        if (colon >= yaml.size() || yaml[colon] != ':') return false;
+        const std::size_t before = yaml.find_last_of("\n{[,", colon);
+        const std::size_t start = yaml.find_first_not_of(" \t-?", before == std::string_view::npos ? 0 : before + 1);
+        return start < colon && colon - start > longestKey;
+    }
+
+    /// A scalar's text, which may not hold a NUL: names and texts end at the first one wherever they are passed on.
+    std::string ScalarText() const {
+        const auto* text = reinterpret_cast<const char*>(event.data.scalar.value);
+        if (std::memchr(text, '\0', event.data.scalar.length))
+            throw ContentError(Here(), "a text holds a NUL character (\\0)");
+        return {text, event.data.scalar.length};
     }
 
     /// A node with how far it reaches once its aliases are expanded, which is what whatever is built from it sees.
@@ -106,14 +136,15 @@ private:
                                                    ContentLimits::mostValues));
     }
 
-    /// What the parent reaches through one of its entries; the entry's own values are counted already.
-    static void Include(Parsed& parent, const Parsed& entry) {
+    /// What the parent reaches through one of its entries; the entry's own values are counted already. The entries of
+    /// a map merged with `<<` become the parent's own, no deeper than they were.
+    static void Include(Parsed& parent, const Parsed& entry, bool isMerged = false) {
         parent.values += entry.values;
-        parent.depth = std::max(parent.depth, entry.depth + 1);
+        parent.depth = std::max(parent.depth, entry.depth + !isMerged);
     }
 
     void ParseScalar(Node& node) const {
-        node.text = Text(event.data.scalar.value);
+        node.text = ScalarText();
         const bool isNull =
             event.data.scalar.style == YAML_PLAIN_SCALAR_STYLE && (node.text.empty() || node.text == "~");
         node.kind = isNull ? Node::Kind::null : Node::Kind::scalar;
@@ -131,27 +162,34 @@ private:
 
     void ParseMap(Node& node, Parsed& parsed) {
         node.kind = Node::Kind::map;
-        const auto has = [&](const std::string& key) {
-            return std::ranges::find(node.entries, key, &Node::Entry::key) != node.entries.end();
-        };
+        node.keys.Add(node.entries);
+        const auto has = [&](std::string_view key) { return node.keys.Find(node.entries, key) != 0; };
         std::vector<NodePtr> merged;
         for (Advance(); event.type != YAML_MAPPING_END_EVENT; Advance()) {
             if (event.type != YAML_SCALAR_EVENT) throw ContentError(Here(), "expected a key");
-            std::string key = Text(event.data.scalar.value);
+            std::string key = ScalarText();
             if (has(key)) throw ContentError(Here(), fmt::format("'{}' is given twice", key));
             Advance();
             Parsed entry = ParseNode();
-            Include(parsed, entry);
-            if (key == "<<")
+            const bool isMerge = key == "<<";
+            Include(parsed, entry, isMerge);
+            if (isMerge) {
                 merged.push_back(std::move(entry.node));
-            else
+            } else {
                 node.entries.push_back({std::move(key), std::move(entry.node)});
+                node.keys.Add(node.entries);
+            }
         }
         for (auto& other : merged)
             for (auto& entry : other->AsMap())
-                if (!has(entry.key)) node.entries.push_back(entry);
+                if (!has(entry.key)) {
+                    node.entries.push_back(entry);
+                    node.keys.Add(node.entries);
+                }
+        if (node.entries.size() < smallestIndexedMap) node.keys = {};
     }
 
+    std::string_view yaml;
     yaml_parser_t parser{};
     yaml_event_t event{};
     const std::string* file;
@@ -178,9 +216,34 @@ NodePtr Node::Parse(std::string_view yaml, const std::string& file) {
     return Parser(yaml, file).ParseDocument();
 }
 
+void Node::KeyIndex::Add(const std::vector<Entry>& entries) {
+    // At most half full, so that a search ends soon at an empty slot.
+    if (slots.empty() || entries.size() * 2 > slots.size()) {
+        slots.assign(std::max<std::size_t>(std::bit_ceil(entries.size() * 4), 16), 0);
+        count = 0;
+    }
+    for (; count < entries.size(); ++count) slots[SlotOf(entries, entries[count].key)] = std::uint32_t(count + 1);
+}
+
+std::uint32_t Node::KeyIndex::Find(const std::vector<Entry>& entries, std::string_view key) const {
+    return slots[SlotOf(entries, key)];
+}
+
+/// The slot that holds `key`, or the empty one where it would go.
+std::size_t Node::KeyIndex::SlotOf(const std::vector<Entry>& entries, std::string_view key) const {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask)
+        if (slots[slot] == 0 || entries[slots[slot] - 1].key == key) return slot;
+}
+
 const Node* Node::Find(std::string_view key) const {
+    const auto valueOf = [](const Entry& entry) { return entry.value->IsNull() ? nullptr : entry.value.get(); };
+    if (keys.Covers(entries)) {
+        const std::uint32_t number = keys.Find(entries, key);
+        return number ? valueOf(entries[number - 1]) : nullptr;
+    }
     for (auto& entry : entries)
-        if (entry.key == key) return entry.value->IsNull() ? nullptr : entry.value.get();
+        if (entry.key == key) return valueOf(entry);
     return nullptr;
 }
 

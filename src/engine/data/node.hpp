@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,29 @@ struct Node {
     SourceLocation where;
     /// Whether a `$parameter` stands anywhere inside.
     bool hasParameters = false;
+    /// Where each key of a large parsed map stands, so that a key is found in constant time. A copy starts empty, as
+    /// whoever copies a map may go on to change its entries; a map that has changed since is searched in order.
+    class KeyIndex {
+    public:
+        KeyIndex() = default;
+        KeyIndex(const KeyIndex&) {}
+        KeyIndex(KeyIndex&&) = default;
+        KeyIndex& operator=(const KeyIndex&) { return *this = KeyIndex(); }
+        KeyIndex& operator=(KeyIndex&&) = default;
+
+        /// Takes in the entries that are not indexed yet.
+        void Add(const std::vector<Entry>& entries);
+        /// The number of the entry with that key, plus one; 0 when there is none.
+        std::uint32_t Find(const std::vector<Entry>& entries, std::string_view key) const;
+        bool Covers(const std::vector<Entry>& entries) const { return !slots.empty() && count == entries.size(); }
+
+    private:
+        std::size_t SlotOf(const std::vector<Entry>& entries, std::string_view key) const;
+
+        std::vector<std::uint32_t> slots;  // open-addressed by the key's hash, each an entry's number plus one
+        std::size_t count = 0;             // of the entries indexed
+    };
+    KeyIndex keys;
 
     /// Understands anchors, aliases and `<<`. `file` is the name that errors give.
     static NodePtr Parse(std::string_view yaml, const std::string& file);

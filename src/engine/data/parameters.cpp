@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <unordered_map>
+
 #include "engine/data/content.hpp"
 
 namespace engine {
@@ -55,10 +57,12 @@ NodePtr FillTemplate(const Node& definition, const Node* arguments) {
     std::vector<Node::Entry> parameters;
     if (const Node* declared = definition.Find("params")) parameters = declared->AsMap();
     if (arguments) {
+        std::unordered_map<std::string_view, Node::Entry*> byName;
+        for (auto& parameter : parameters) byName.emplace(parameter.key, &parameter);
         for (auto& [name, value] : arguments->AsMap()) {
-            const auto parameter = std::ranges::find(parameters, name, &Node::Entry::key);
-            if (parameter == parameters.end()) value->Fail(fmt::format("the template has no parameter '{}'", name));
-            if (!value->IsNull()) parameter->value = value;
+            const auto parameter = byName.find(name);
+            if (parameter == byName.end()) value->Fail(fmt::format("the template has no parameter '{}'", name));
+            if (!value->IsNull()) parameter->second->value = value;
         }
     }
     // A default may be made from other parameters.

@@ -89,11 +89,14 @@ Object& TreeBuilder::ApplyTemplate(Object& object, const Node& node) {
 
 void TreeBuilder::ApplyKey(Object& object, const std::string& key, const Node& value) {
     if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
-        auto& planned = plans[&object];
-        if (const auto known = std::ranges::find(planned, key, &Planned::key); known != planned.end())
-            known->layers.push_back(&value);
-        else
-            planned.push_back({key, &TypeNamed(key, value.where), {&value}});
+        auto& plan = plans[&object];
+        auto& index = planIndex[&object];
+        if (const auto known = index.find(key); known != index.end()) {
+            plan[known->second].layers.push_back(&value);
+        } else {
+            plan.push_back({key, &TypeNamed(key, value.where), {&value}});
+            index.emplace(key, plan.size() - 1);
+        }
         return;
     }
     const Schema schema(object);
@@ -106,16 +109,30 @@ void TreeBuilder::RemoveComponents(Object& object, const Node& keys) {
     for (auto& entry : keys.entries) RemoveComponents(object, *entry.value);
     if (keys.IsScalar() && std::erase_if(plans[&object], [&](auto& planned) { return planned.key == keys.text; }) == 0)
         keys.Fail(fmt::format("there is no {} to remove", keys.text));
+    IndexPlan(object);
+}
+
+void TreeBuilder::IndexPlan(Object& object) {
+    auto& index = planIndex[&object];
+    index.clear();
+    const auto& plan = plans[&object];
+    for (std::size_t i = 0; i < plan.size(); ++i) index.emplace(plan[i].key, i);
 }
 
 void TreeBuilder::ReplaceComponents(Object& object, const Node& types) {
     auto& planned = plans[&object];
-    for (auto& [key, type] : types.AsMap()) {
-        const auto old = std::ranges::find(planned, key, &Planned::key);
-        if (old == planned.end()) type->Fail(fmt::format("there is no {} to replace", key));
-        old->key = type->AsText();
-        old->type = &TypeNamed(old->key, type->where);
+    try {
+        for (auto& [key, type] : types.AsMap()) {
+            const auto old = std::ranges::find(planned, key, &Planned::key);
+            if (old == planned.end()) type->Fail(fmt::format("there is no {} to replace", key));
+            old->key = type->AsText();
+            old->type = &TypeNamed(old->key, type->where);
+        }
+    } catch (const ContentError&) {
+        IndexPlan(object);  // for those renamed before the fault
+        throw;
     }
+    IndexPlan(object);
 }
 
 void TreeBuilder::AddChildren(Object& parent, const Node& list, Object*& slot) {

@@ -40,6 +40,8 @@ private:
     void AddChildren(Object& parent, const Node& list, Object*& slot);
     void AddChild(Object& parent, const Node& node, Object*& slot);
     void AttachComponents(Object& object);
+    /// After components have been removed or renamed.
+    void IndexPlan(Object& object);
     /// Counts one more object, unless that would pass the limit: then it says so once, and nothing more is built.
     bool HasRoomFor(const Node& node);
     template <class Step>
@@ -47,6 +49,8 @@ private:
 
     std::vector<std::string>& errors;
     std::unordered_map<Object*, std::vector<Planned>> plans;
+    /// Where each key stands in an object's plan, so that an object of many components is planned in linear time.
+    std::unordered_map<Object*, std::unordered_map<std::string, std::size_t>> planIndex;
     std::vector<Planned*> attached;
     /// Keeps filled-in templates alive until their components have been read.
     std::vector<NodePtr> expansions;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/json_reader.hpp"
 #include "platform/preferences.hpp"
 #include "platform/remote_config.hpp"
 
@@ -55,7 +56,7 @@ void AnyRemoteConfigData::SaveData() {
 }
 
 std::map<std::string, std::string> AnyRemoteConfigData::ToDictionary() const {
-    const auto data = nlohmann::json::parse(ToJson());
+    const auto data = engine::ReadJsonText(ToJson());
     std::map<std::string, std::string> members;
     for (const auto& member : data.items()) members[member.key()] = member.value().dump();
     return members;

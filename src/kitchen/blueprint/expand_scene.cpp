@@ -1,5 +1,9 @@
 #include "kitchen/blueprint/kitchen_blueprint.hpp"
 
+#include <cmath>
+#include <map>
+#include <set>
+
 namespace blueprint {
 namespace {
 
@@ -7,7 +11,7 @@ using engine::Rect;
 using engine::Vec2;
 using Kind = Station::Kind;
 
-constexpr float smallestTap = 88;
+constexpr float smallestTap = Station::smallestTap;
 
 Rect BoxOf(const std::string& sprite) {
     return engine::Atlases::Find(sprite)->box;
@@ -22,6 +26,24 @@ Rect AuthoredTapBox(const std::vector<float>& numbers, Vec2 defaultCentre, const
     if (numbers.size() != 2 && numbers.size() != 4)
         station.Fail("a tap box is [width, height] or [width, height, x, y]");
     return Centred(numbers.size() == 4 ? Vec2(numbers[2], numbers[3]) : defaultCentre, {numbers[0], numbers[1]});
+}
+
+/// The distance between the closest two of `points`, or `atMost` when none are as close. Swept from left to right past
+/// those within reach by y, so that it takes n log n steps rather than a look at every pair.
+float ClosestSpacing(const std::vector<Vec2>& points, float atMost) {
+    std::vector<Vec2> byX = points;
+    std::ranges::sort(byX, [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    const auto byY = [](Vec2 a, Vec2 b) { return a.y < b.y || (a.y == b.y && a.x < b.x); };
+    std::multiset<Vec2, decltype(byY)> near(byY);
+    float closest = atMost;
+    for (std::size_t i = 0, left = 0; i < byX.size(); ++i) {
+        for (; left < i && byX[i].x - byX[left].x >= closest; ++left) near.erase(near.find(byX[left]));
+        const auto lowest = near.lower_bound(Vec2(-INFINITY, byX[i].y - closest));
+        for (auto other = lowest; other != near.end() && other->y <= byX[i].y + closest; ++other)
+            closest = std::min(closest, glm::distance(*other, byX[i]));
+        near.insert(byX[i]);
+    }
+    return closest;
 }
 
 /// An object that takes taps in `box`, which is measured from where it stands.
@@ -83,17 +105,20 @@ private:
         return Centred(picture.Center(), glm::max(picture.Size() * 0.88f, Vec2(smallestTap)));
     }
 
-    /// The food that stands there, as far as the neighbouring places leave room.
+    /// The food that stands there, as far as the neighbouring places leave room. The same for all of a row's places.
     Rect PlaceTapBox(const Station& row) const {
+        const auto known = placeTapBoxes.find(&row);
+        if (known != placeTapBoxes.end()) return known->second;
+        return placeTapBoxes[&row] = MeasurePlaceTapBox(row);
+    }
+
+    Rect MeasurePlaceTapBox(const Station& row) const {
         const Ingredient& main = kitchen.IngredientNamed(row.ingredient, row);
         const bool showsOwn = !row.holdsDishes && !row.shows.empty();
         Rect food = BoxOf(kitchen.Sprite(showsOwn ? row.shows[0] : row.holdsDishes ? main.art : main.raw, row));
         if (row.holdsDishes) food.max.y += 40;  // for what is piled on top
         if (!row.placeTap.empty()) return AuthoredTapBox(row.placeTap, food.Center(), row);
-        float width = 170;
-        for (const Vec2& one : row.places)
-            for (const Vec2& other : row.places)
-                if (&one != &other) width = std::min(width, glm::distance(one, other));
+        const float width = ClosestSpacing(row.places, 170);
         return Centred(food.Center(), {std::max(width, smallestTap), std::clamp(food.Size().y + 20, 100.0f, 150.0f)});
     }
 
@@ -225,6 +250,7 @@ private:
     }
 
     const Kitchen& kitchen;
+    mutable std::map<const Station*, Rect> placeTapBoxes;
 };
 
 }  // namespace

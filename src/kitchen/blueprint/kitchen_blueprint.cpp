@@ -226,6 +226,7 @@ void Kitchen::SettleLadder(Station& station) const {
     const bool hasPlaces = station.IsRow() || station.kind == Kind::machine;
     const int places = int(station.places.size());
     if (hasPlaces && places == 0) station.Fail("'places' is required");
+    if (places > Station::mostPlaces) station.Fail(fmt::format("it has more than {} places", Station::mostPlaces));
     const bool takesTime = station.kind == Kind::bake || station.kind == Kind::machine || station.automatic;
     if (takesTime && station.time.empty()) station.Fail("'time' is required");
     if (station.kind == Kind::belt &&

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/screen.hpp"
 #include "engine/engine.hpp"
 #include "kitchen/blueprint/data.hpp"
 
@@ -50,6 +51,11 @@ struct BeltItem {
 
 struct Station : Entry {
     enum class Kind { prop, dispenser, machine, bake, hold, assemble, serve, belt };
+
+    /// The narrowest that a place's tap box is made, however close its neighbours stand.
+    static constexpr float smallestTap = 88;
+    /// As many as stand side by side across the canvas at that width.
+    static constexpr int mostPlaces = int(engine::Screen::designWidth / smallestTap);
 
     /// Both come from the one key that says what it does, as in `bake: Patty`.
     Kind kind = Kind::prop;

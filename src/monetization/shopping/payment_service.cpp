@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/json_reader.hpp"
 #include "engine/engine.hpp"
 #include "foundation/analytics/service_managers.hpp"
 #include "foundation/analytics/tovo_analytic_events.hpp"
@@ -37,23 +38,18 @@ std::string Url(std::string_view page, const Query& query, Reader reader) {
     return url;
 }
 
-/// Reads a reply whole, but keeps a number that is no 64-bit integer as its own text: a payment token of many digits
-/// would otherwise come back rounded, and name no payment.
-struct ExactNumbers : nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
-    explicit ExactNumbers(nlohmann::json& root) : json_sax_dom_parser(root, false) {}
-    bool number_float(double, const std::string& text) {
-        std::string copy = text;
-        return string(copy);
-    }
-};
-
-/// The reply's object, or null unless it has a boolean "status".
+/// The reply's object, or null unless it has a boolean "status". A number that is no 64-bit integer is kept as its own
+/// text: a payment token of many digits would otherwise come back rounded, and name no payment.
 nlohmann::json Parse(const platform::HttpReply& reply) {
     if (reply.result != platform::HttpResult::Success || reply.status != 200) return nullptr;
     nlohmann::json json;
-    ExactNumbers reader(json);
-    if (!nlohmann::json::sax_parse(reply.body, &reader) || !json.is_object() || !json["status"].is_boolean())
+    try {
+        json = engine::ReadJsonText(reply.body, engine::JsonLimits::longestText, engine::JsonFractions::texts);
+    } catch (const engine::JsonError& error) {
+        engine::Log::Warning("A reply of the payment service is refused: {}", error.what());
         return nullptr;
+    }
+    if (!json.is_object() || !json["status"].is_boolean()) return nullptr;
     return json;
 }
 

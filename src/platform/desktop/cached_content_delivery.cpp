@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/data/content.hpp"
 #include "engine/data/content_judge.hpp"
+#include "engine/data/json_reader.hpp"
 #include "platform/crypto.hpp"
 
 namespace platform {
@@ -34,9 +35,9 @@ std::set<std::string> ReadFolders(const Storage& storage, std::string_view name)
     std::set<std::string> folders;
     if (const auto text = storage.Read(name)) {
         try {
-            nlohmann::json::parse(*text).get_to(folders);
-        } catch (const nlohmann::json::exception&) {
-            engine::Log::Warning("{} is damaged, and is read as empty", name);
+            engine::ReadJsonText(*text).get_to(folders);
+        } catch (const std::exception& error) {
+            engine::Log::Warning("{} is damaged, and is read as empty: {}", name, error.what());
         }
     }
     return folders;
@@ -102,8 +103,11 @@ void CachedContentDelivery::AddToContent(const std::filesystem::path& contentRoo
 
 Task<> CachedContentDelivery::Initialize() {
     if (catalogueUrl.empty()) return Task<>::Completed();
-    if (const auto text = storage.Read(catalogueName))
-        catalogue = ContentCatalogue::Parse(*text).value_or(ContentCatalogue());
+    if (const auto text = storage.Read(catalogueName)) {
+        std::string whyNot;
+        catalogue = ContentCatalogue::Parse(*text, &whyNot).value_or(ContentCatalogue());
+        if (!whyNot.empty()) engine::Log::Warning("{} is refused, and read as empty: {}", catalogueName, whyNot);
+    }
     if (!std::exchange(hasReadTrial, true)) {
         setAside = ReadFolders(storage, setAsideName);
         trusted = ReadFolders(storage, trustedName);
@@ -118,19 +122,20 @@ Task<> CachedContentDelivery::Initialize() {
     }
 
     const Task<> task;
-    network.Send({.url = catalogueUrl, .timeout = catalogueTimeout}, [this, task](const HttpReply& reply) {
-        std::string whyNot = reply.error;
-        auto fetched =
-            reply.result == HttpResult::Success ? ContentCatalogue::Parse(reply.body, &whyNot) : std::nullopt;
-        if (fetched) {
-            Adopt(std::move(*fetched));
-            task.Complete();
-        } else {
-            task.Fail(whyNot.empty() ? "Malformed" : whyNot);
-            engine::Log::Warning("The content catalogue was not updated: {}", task.Error());
-        }
-        MountCachedLabels();
-    });
+    network.Send({.url = catalogueUrl, .timeout = catalogueTimeout, .maxReplySize = ContentCatalogue::maxSize},
+                 [this, task](const HttpReply& reply) {
+                     std::string whyNot = reply.error;
+                     auto fetched = reply.result == HttpResult::Success ? ContentCatalogue::Parse(reply.body, &whyNot)
+                                                                        : std::nullopt;
+                     if (fetched) {
+                         Adopt(std::move(*fetched));
+                         task.Complete();
+                     } else {
+                         task.Fail(whyNot.empty() ? "Malformed" : whyNot);
+                         engine::Log::Warning("The content catalogue was not updated: {}", task.Error());
+                     }
+                     MountCachedLabels();
+                 });
     return task;
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/json_reader.hpp"
 #include "platform/storage.hpp"
 
 namespace platform {
@@ -16,17 +17,17 @@ std::optional<ContentCatalogue> ContentCatalogue::Parse(std::string_view text, s
         if (whyNot) *whyNot = std::move(why);
         return std::nullopt;
     };
-    // Converting a number such as 1e300 to a size would be undefined, so fractions are dropped while parsing.
-    const auto wholeNumbersOnly = [](int, auto, const nlohmann::json& value) { return !value.is_number_float(); };
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(text, wholeNumbersOnly).at("labels");
-        if (!json.is_object()) return refuse("Malformed: the labels are not an object");
-    } catch (const nlohmann::json::exception& error) {
+        // Converting a number such as 1e300 to a size would be undefined, so fractions are read as texts.
+        json = engine::ReadJsonText(text, maxSize, engine::JsonFractions::texts);
+    } catch (const engine::JsonError& error) {
         return refuse(fmt::format("Malformed: {}", error.what()));
     }
+    const auto labels = json.is_object() ? json.find("labels") : json.end();
+    if (labels == json.end() || !labels->is_object()) return refuse("Malformed: the labels are not an object");
     ContentCatalogue catalogue;
-    for (const auto& [label, files] : json.items()) {
+    for (const auto& [label, files] : labels->items()) {
         try {
             files.get_to(catalogue.labels[label]);
         } catch (const nlohmann::json::exception& error) {
@@ -34,7 +35,8 @@ std::optional<ContentCatalogue> ContentCatalogue::Parse(std::string_view text, s
         }
     }
 
-    for (const auto& [label, files] : catalogue.labels)
+    for (const auto& [label, files] : catalogue.labels) {
+        std::int64_t labelSize = 0;
         for (const RemoteFile& file : files) {
             if (!IsConfinedName(file.path))
                 return refuse(
@@ -42,7 +44,12 @@ std::optional<ContentCatalogue> ContentCatalogue::Parse(std::string_view text, s
             if (file.size < 0 || file.size > maxFileSize)
                 return refuse(fmt::format("The label {} lists {} with a size of {} bytes, where at most {} are taken",
                                           label, file.path, file.size, maxFileSize));
+            labelSize += file.size;
         }
+        if (labelSize > maxLabelSize)
+            return refuse(fmt::format("The label {} lists files of {} bytes together, where at most {} are taken",
+                                      label, labelSize, maxLabelSize));
+    }
     return catalogue;
 }
 

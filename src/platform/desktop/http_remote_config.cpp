@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/data/json_reader.hpp"
 #include "platform/url.hpp"
 
 namespace platform {
@@ -13,10 +14,16 @@ Task<> HttpRemoteConfig::Fetch() {
     if (url.empty()) return Task<>::Failed("No remote configuration in the settings");
 
     const Task<> task;
-    network.Send({.url = url, .timeout = 15, .maxReplySize = 4 << 20}, [this, task](const HttpReply& reply) {
+    constexpr std::size_t largestReply = 4 << 20;
+    network.Send({.url = url, .timeout = 15, .maxReplySize = largestReply}, [this, task](const HttpReply& reply) {
         const auto fail = [&](std::string_view why) { task.Fail(fmt::format("{}: {}", WithoutQuery(url), why)); };
         if (reply.result != HttpResult::Success) return fail(reply.error);
-        const auto json = nlohmann::json::parse(reply.body, nullptr, false);
+        nlohmann::json json;
+        try {
+            json = engine::ReadJsonText(reply.body, largestReply);
+        } catch (const engine::JsonError& error) {
+            return fail(error.what());
+        }
         if (!json.is_object()) return fail("not a JSON object");
 
         fetched.clear();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/data/json_reader.hpp"
 #include "platform/crypto.hpp"
 
 namespace platform {
@@ -28,11 +29,11 @@ SandboxStore::SandboxStore(Storage& storage, FrameQueue& queue, Prompt<StoreProd
     const auto text = storage.Read(fileName);
     if (!text) return;
     try {
-        const auto json = nlohmann::json::parse(*text);
+        const auto json = engine::ReadJsonText(*text);
         json.at("pending").get_to(pending);
         json.at("owned").get_to(owned);
-    } catch (const nlohmann::json::exception&) {
-        engine::Log::Error("{} is damaged", fileName);
+    } catch (const std::exception& error) {
+        engine::Log::Error("{} is damaged: {}", fileName, error.what());
     }
 }
 
