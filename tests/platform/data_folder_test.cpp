@@ -250,7 +250,7 @@ TEST_F(DataFolderTest, ALinkTooLongForTheInboxIsRefusedWithItsReason) {
     EXPECT_THAT(LaunchASecondCopy(options, longLink), HasSubstr("5019 bytes long"));
 
     // Nor does a message that did not come through a second copy reach the game cut short.
-    struct stat identity {};
+    struct stat identity{};
     ASSERT_EQ(stat(folder.Path().c_str(), &identity), 0);
     sockaddr_un address{.sun_family = AF_UNIX};
     const auto inbox = (InstanceLock::InboxFolder() / fmt::format("{}-{}", identity.st_dev, identity.st_ino)).string();
