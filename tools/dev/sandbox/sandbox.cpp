@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -67,6 +68,7 @@ public:
     std::map<std::string, std::string> remoteValues;
     std::array<std::string, 3> countries{"US", "US", "US"};
     platform::ContentCatalogue catalogue;
+    std::optional<std::string> catalogueReply;
     std::map<std::string, std::string> filesByHash;
     PaymentLedger ledger;
     std::map<Endpoint, Fault> faults;
@@ -185,8 +187,9 @@ void Sandbox::Server::ServeGeolocation() {
 }
 
 void Sandbox::Server::ServeContent() {
-    Serve(Endpoint::Catalogue, "/catalogue",
-          [this](const Request&, Response& response) { response.set_content(catalogue.ToJson(), "application/json"); });
+    Serve(Endpoint::Catalogue, "/catalogue", [this](const Request&, Response& response) {
+        response.set_content(catalogueReply ? *catalogueReply : catalogue.ToJson(), "application/json");
+    });
     Serve(Endpoint::Content, "/content/+([0-9a-f]{64})", [this](const Request& request, Response& response) {
         if (const auto file = filesByHash.find(request.matches[1]); file != filesByHash.end())
             response.set_content(file->second, "application/octet-stream");
@@ -310,6 +313,11 @@ void Sandbox::PublishLabel(const std::string& label, const std::map<std::string,
         listed.push_back({path, "_remoteUrl_/" + hash, std::ssize(bytes), sum});
         server->filesByHash[hash] = bytes;
     }
+}
+
+void Sandbox::ServeCatalogue(std::string bytes) {
+    const std::lock_guard lock(server->mutex);
+    server->catalogueReply = std::move(bytes);
 }
 
 std::string Sandbox::SilentHost() {

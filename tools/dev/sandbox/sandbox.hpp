@@ -43,6 +43,8 @@ public:
     void PublishLabel(const std::string& label, const std::map<std::string, std::string>& files,
                       Listing listing = Listing::asServed);
     std::string ContentHost() const { return Url() + "/content"; }
+    /// Answers the catalogue with these bytes, whatever labels are published: for a catalogue that no listing makes.
+    void ServeCatalogue(std::string bytes);
     /// An address that takes connections and never answers.
     std::string SilentHost();
 

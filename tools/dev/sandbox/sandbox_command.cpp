@@ -73,6 +73,7 @@ public:
                  "LABEL=FOLDER: serves a folder shaped like content/ as a remote label; or LABEL=FILE, a JSON object "
                  "of paths to texts"},
                 {"--misstated", &misstated, "LABEL=FOLDER as --label, listed with sums that its files do not have"},
+                {"--catalogue", &catalogueFile, "A file whose bytes answer the catalogue, in place of the listing"},
                 {"--fail", &faults, std::string(faultSyntax)}};
     }
 
@@ -98,6 +99,7 @@ private:
         const std::string code = country.empty() ? CountryOfTimeZone() : country;
         sandbox.SetCountries({code, code, code});
         if (!configFile.empty()) LoadRemoteValues(sandbox, configFile);
+        if (!catalogueFile.empty()) sandbox.ServeCatalogue(ReadFile(catalogueFile));
         for (const std::string& label : labels) PublishFolder(sandbox, label, Sandbox::Listing::asServed);
         for (const std::string& label : misstated) PublishFolder(sandbox, label, Sandbox::Listing::withWrongSums);
         for (const std::string& text : faults) {
@@ -106,7 +108,7 @@ private:
         }
     }
 
-    std::string settingsOut, country, configFile;
+    std::string settingsOut, country, configFile, catalogueFile;
     int port = 0;
     std::vector<std::string> labels, misstated, faults;
 };
