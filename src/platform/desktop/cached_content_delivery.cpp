@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <ranges>
 
@@ -31,16 +32,25 @@ std::string FolderFor(const std::vector<RemoteFile>& files) {
     return "downloads/" + Sha256Hex(listing).substr(0, 32);
 }
 
-std::set<std::string> ReadFolders(const Storage& storage, std::string_view name) {
-    std::set<std::string> folders;
+/// Hands what one of the folder's own lists holds to `read`. One that is damaged, in its text or its shape, is read as
+/// empty, and says why.
+template <class T>
+T ReadList(const Storage& storage, std::string_view name, const std::function<void(const nlohmann::json&, T&)>& read) {
+    T list;
     if (const auto text = storage.Read(name)) {
         try {
-            engine::ReadJsonText(*text).get_to(folders);
+            read(engine::ReadJsonText(*text), list);
         } catch (const std::exception& error) {
             engine::Log::Warning("{} is damaged, and is read as empty: {}", name, error.what());
+            list = {};
         }
     }
-    return folders;
+    return list;
+}
+
+std::set<std::string> ReadFolders(const Storage& storage, std::string_view name) {
+    return ReadList<std::set<std::string>>(storage, name,
+                                           [](const nlohmann::json& json, auto& folders) { json.get_to(folders); });
 }
 
 void WriteFolders(Storage& storage, std::string_view name, const std::set<std::string>& folders) {
@@ -53,19 +63,12 @@ void WriteFolders(Storage& storage, std::string_view name, const std::set<std::s
 /// The folders on trial, with the starts that stopped with them so. The versions before this one kept a list alone,
 /// of folders with one such start each.
 std::map<std::string, int> ReadTrial(const Storage& storage) {
-    std::map<std::string, int> trial;
-    if (const auto text = storage.Read(onTrialName)) {
-        try {
-            const auto json = nlohmann::json::parse(*text);
-            if (json.is_array())
-                for (const std::string& folder : json.get<std::set<std::string>>()) trial[folder] = 1;
-            else
-                json.get_to(trial);
-        } catch (const nlohmann::json::exception&) {
-            engine::Log::Warning("{} is damaged, and is read as empty", onTrialName);
-        }
-    }
-    return trial;
+    return ReadList<std::map<std::string, int>>(storage, onTrialName, [](const nlohmann::json& json, auto& trial) {
+        if (json.is_array())
+            for (const std::string& folder : json.get<std::set<std::string>>()) trial[folder] = 1;
+        else
+            json.get_to(trial);
+    });
 }
 
 /// Why the files of a listing cannot all be stored in one folder, or nothing.
