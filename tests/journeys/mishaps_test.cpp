@@ -1,8 +1,5 @@
 // What the machine can do to a running game: kill it, fill its disk, and get the date wrong.
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <regex>
 
 #include "dev/driver/map_driver.hpp"
@@ -19,6 +16,7 @@
 #include "kitchen/popups/ad_watch_counts.hpp"
 #include "shop/offers/special_offer_info.hpp"
 #include "shop/packs/tovo_shop.hpp"
+#include "support/full_disk.hpp"
 #include "support/game_test.hpp"
 #include "support/program.hpp"
 
@@ -30,24 +28,6 @@ using engine::TimeSpan;
 using testing::HasSubstr;
 
 using Mishaps = GameTest;
-
-/// While it lasts, no file of this process can grow beyond that size, whoever the user is.
-class FullDisk {
-public:
-    explicit FullDisk(std::size_t bytesLeft) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit lowered{bytesLeft, limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit limit{};
-    void (*handler)(int);
-};
 
 TEST_F(Mishaps, AKilledGameStartsFromItsLastCompletedSave) {
     const auto [status, output] = Program("./kitchora-dev kills --count 30").Finish();

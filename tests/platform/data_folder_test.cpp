@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -15,6 +14,7 @@
 #include "platform/desktop/file_descriptor.hpp"
 #include "platform/desktop/instance_lock.hpp"
 #include "platform_run.hpp"
+#include "support/full_disk.hpp"
 
 namespace platform {
 namespace {
@@ -77,24 +77,6 @@ TEST_F(DataFolderTest, DamagedPreferencesAreSetAsideWithTheReason) {
         application.reset();
     }
 }
-
-/// While it lasts, no file of this process can grow at all, as on a disk with no room left.
-class FullDisk {
-public:
-    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit none{0, limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit limit{};
-    void (*handler)(int);
-};
 
 TEST_F(DataFolderTest, AFullDiskKeepsTheOldFileAndTheNextFlushCatchesUp) {
     Boot();
