@@ -28,15 +28,10 @@ void SetNextDay(DateTime midnight) {
     StoredNextDay() = BelkoAssets::Utilities::FormatLocalDate(midnight);
 }
 
-/// The stored next day; none yet is today, so that a first start begins a day. In place of one that cannot be read
-/// or that play cannot have written, the coming midnight: the day it had begun is not taken, nor a new one given.
+/// The stored next day; none yet is today, so that a first start begins a day.
 DateTime CurrentNextDay() {
     if (!StoredNextDay().Exists()) return Calendar::Today();
-    const auto nextDay = GameTimer::SavedNextDay();
-    if (nextDay && GameTimer::IsPlayedDayEnd(*nextDay)) return *nextDay;
-    const DateTime midnight = Calendar::Today().AddDays(1);
-    SetNextDay(midnight);
-    return midnight;
+    return GameTimer::PlayedDayEnd(StoredNextDay().Get(), &SetNextDay);
 }
 
 void NoticeNewDay() {
@@ -60,9 +55,13 @@ engine::Signal<int>& GameTimer::NewDayEvent() {
 DateTime GameTimer::NextDay() {
     return CurrentNextDay();
 }
-bool GameTimer::IsPlayedDayEnd(DateTime midnight) {
-    return midnight <= Calendar::Today().AddDays(1) &&
-           midnight >= Calendar::LocalOf(TovoSegment::FirstOpenDate()).Date();
+DateTime GameTimer::PlayedDayEnd(const std::string& stored, void (*store)(DateTime midnight)) {
+    const auto end = BelkoAssets::Utilities::ParseLocalDate(stored);
+    if (end && *end <= Calendar::Today().AddDays(1) && *end >= Calendar::LocalOf(TovoSegment::FirstOpenDate()).Date())
+        return *end;
+    const DateTime midnight = Calendar::Today().AddDays(1);
+    store(midnight);
+    return midnight;
 }
 
 std::optional<DateTime> GameTimer::SavedNextDay() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/engine.hpp"
 
@@ -28,9 +29,11 @@ public:
     static engine::DateTime NextDay();
     /// As stored, if it can be read.
     static std::optional<engine::DateTime> SavedNextDay();
-    /// Whether play can have written this midnight of the calendar as a day's end: none lies beyond tomorrow's, nor
-    /// before the day the game was first opened.
-    static bool IsPlayedDayEnd(engine::DateTime midnight);
+    /// A stored midnight of the calendar that ends a day, as play can have written it: none lies beyond tomorrow's,
+    /// nor before the day the game was first opened. In place of one that cannot be read or that play cannot have
+    /// written, the coming midnight, which `store` is given to keep: the day it had begun is not taken, nor a new one
+    /// given.
+    static engine::DateTime PlayedDayEnd(const std::string& stored, void (*store)(engine::DateTime midnight));
     /// As "hh:mm:ss", with every hour: a wait of 31 hours reads "31:00:00".
     static std::string TimeToNextDayText();
 

@@ -18,13 +18,8 @@ void SetCountsEnd(DateTime midnight) {
 
 DateTime CountsEnd() {
     if (!countsEnd.Exists()) return GameTimer::NextDay();
-    const auto end = BelkoAssets::Utilities::ParseLocalDate(countsEnd.Get());
-    if (end && GameTimer::IsPlayedDayEnd(*end)) return *end;
-    // A day's end that cannot be read, or that play cannot have written, renews nothing; it becomes the coming
-    // midnight.
-    const DateTime midnight = Calendar::Today().AddDays(1);
-    SetCountsEnd(midnight);
-    return midnight;
+    // A day's end that is damaged renews nothing: it becomes the coming midnight.
+    return GameTimer::PlayedDayEnd(countsEnd.Get(), &SetCountsEnd);
 }
 
 }  // namespace
